@@ -40,6 +40,10 @@ constexpr qint64 kMaxProfileBytes = 1024 * 1024;
 const QString kExtension = QStringLiteral(".pfp");
 const QString kFilter = QStringLiteral("pfp (*.pfp)");
 
+// The name a listed profile file shows: only its one ending goes, so that the
+// name with the ending is the file again ("a.pfp.pfp" lists as "a.pfp").
+QString ProfileNameOfFile(QString const& fileName) { return fileName.chopped(kExtension.size()); }
+
 QString ParameterKey(int row, int column)
 {
     return QString::asprintf("OperatorDock/Operator%04i/Parameter%04i", row, column);
@@ -119,6 +123,8 @@ QString HDROperatorDockWidget::ProfilesFolder() const
         folder += QLatin1Char('/');
     return folder + QStringLiteral("profiles/");
 }
+
+QString HDROperatorDockWidget::ProfileFile(QString const& name) const { return ProfilesFolder() + name + kExtension; }
 
 // ---------------------------------------------------------------- keys
 
@@ -235,11 +241,20 @@ void HDROperatorDockWidget::SaveProfile(QString path)
     box.exec();
 }
 
-int HDROperatorDockWidget::LoadProfile(QString path)
+int HDROperatorDockWidget::LoadProfile(QString path, int* refused)
 {
+    if (refused)
+        *refused = 0;
     if (!IsReadableProfile(path))
         return GetCurrentHDRAlgorithmIndex();
     CIniFile file(path, EReadKind::Preset);
+    // Only a profile that is gone loads the defaults: one the drive refused
+    // to hand over is not known to be gone, and the dock keeps its settings.
+    if (file.error() != 0) {
+        if (refused)
+            *refused = file.error();
+        return GetCurrentHDRAlgorithmIndex();
+    }
     QSettings& settings = *file;
     const QSignalBlocker block(this);
     ReadParameterKeys(settings);
@@ -299,8 +314,9 @@ void HDROperatorDockWidget::FillFusionProfileComboBox()
     m_pFusionProfileComboBox->insertSeparator(1);
     CWalkBudget budget(EWalkKind::Profiles);
     int error = 0;
-    const QStringList files = VX_ListFolder(ProfilesFolder(), {QStringLiteral("*") + kExtension}, QDir::Files, budget,
-                                            kMaxProfileBytes, &error);
+    // Only the ending in its own letters: the entry's name with it must find the file.
+    const QStringList files = VX_ListFolder(ProfilesFolder(), {QStringLiteral("*") + kExtension},
+                                            QDir::Files | QDir::CaseSensitive, budget, kMaxProfileBytes, &error);
     if (budget.exceeded())
         zoWarning(lcMerge).noquote().nospace() << "Fusion profiles: " << budget.exceededText(ProfilesFolder());
     // A listing the drive refused twice lists nothing: the heading says so,
@@ -314,8 +330,8 @@ void HDROperatorDockWidget::FillFusionProfileComboBox()
             << "Fusion profiles: not listed: " << VX_FileFailureText(ProfilesFolder(), VX_ReadErrorText(error));
         m_pFusionProfileComboBox->setItemText(0, m_sProfileListRefusal);
     }
-    for (QString name : files)
-        m_pFusionProfileComboBox->addItem(name.remove(kExtension));
+    for (const QString& name : files)
+        m_pFusionProfileComboBox->addItem(ProfileNameOfFile(name));
     // The post-processing dock offers the same profiles.
     if (g_pHDRPostProcessingDockWidget)
         g_pHDRPostProcessingDockWidget->FillFusionProfileComboBox();
@@ -331,9 +347,29 @@ void HDROperatorDockWidget::fusionProfileComboBoxIndexChanged(int index)
 {
     if (index > 0) {
         ReportUsage("0311_FusionProfileChanged");
-        LoadProfile(ProfilesFolder() + m_pFusionProfileComboBox->itemText(index) + kExtension);
+        const QString name = m_pFusionProfileComboBox->itemText(index);
+        int refused = 0;
+        LoadProfile(ProfileFile(name), &refused);
+        if (refused != 0) {
+            // Nothing changed: the list shows again what the dock holds.
+            ShowFusionProfile(m_iProfileEntry);
+            TellUnreadableProfile(this, name, refused);
+            return;
+        }
         emit operatorUpdatedForced();
     }
+    m_iProfileEntry = index;
+}
+
+void HDROperatorDockWidget::TellUnreadableProfile(QWidget* parent, QString const& name, int error)
+{
+    HDRMessageBox box(parent, QMessageBox::Information, tr("Profil nicht lesbar"),
+                      tr("Das Profil %1 konnte nicht gelesen werden; die Einstellungen bleiben unverändert.")
+                          .arg(VX_FileFailureText(name, VX_ReadErrorText(error))),
+                      QString(), tr("Ok"));
+    // A profile's name is the user's: never read as markup.
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
 }
 
 void HDROperatorDockWidget::fusionProfileSaveButtonClicked()
@@ -348,10 +384,9 @@ void HDROperatorDockWidget::fusionProfileSaveButtonClicked()
     ReportUsage("0308_FusionProfileSaved");
     const QString name = FilterProfileName(dialog.textValue());
     QDir().mkpath(ProfilesFolder());
-    SaveProfile(ProfilesFolder() + name + kExtension);
+    SaveProfile(ProfileFile(name));
     FillFusionProfileComboBox();
-    const QSignalBlocker block(m_pFusionProfileComboBox);
-    m_pFusionProfileComboBox->setCurrentIndex(LastEntryWithText(m_pFusionProfileComboBox, name));
+    ShowFusionProfile(LastEntryWithText(m_pFusionProfileComboBox, name));
 }
 
 void HDROperatorDockWidget::fusionProfileDeleteButtonClicked()
@@ -368,7 +403,7 @@ void HDROperatorDockWidget::fusionProfileDeleteButtonClicked()
         !AskQuestion(tr("Löschen eines Profiles"), tr("Wollen Sie das Profil '%1' löschen?").arg(name)))
         return;
     ReportUsage("0309_FusionProfileDeleted");
-    const QString path = ProfilesFolder() + name + kExtension;
+    const QString path = ProfileFile(name);
     // A profile the drive refuses to show after a failed removal is not known to be gone.
     const SVXLook look = QFile::remove(path) ? SVXLook() : VX_Look(path);
     if (look.there || look.refused()) {
@@ -378,8 +413,7 @@ void HDROperatorDockWidget::fusionProfileDeleteButtonClicked()
         box.exec();
     }
     FillFusionProfileComboBox();
-    const QSignalBlocker block(m_pFusionProfileComboBox);
-    m_pFusionProfileComboBox->setCurrentIndex(0);
+    ShowFusionProfile(0);
 }
 
 QString HDROperatorDockWidget::DialogStartFolder() const
@@ -419,6 +453,16 @@ QString HDROperatorDockWidget::ImportFusionProfiles(QStringList const& paths)
             if (copyName.endsWith(kExtension, Qt::CaseInsensitive))
                 copyName.chop(kExtension.size());
             copyName += kExtension;
+        }
+        // The list shows no hidden file, and a name is what comes before the
+        // ending: such a copy would never be listed.
+        if (copyName.size() == kExtension.size()) {
+            notTaken(tr("Kein Name vor der Endung"));
+            continue;
+        }
+        if (copyName.startsWith(QLatin1Char('.'))) {
+            notTaken(tr("Name beginnt mit einem Punkt"));
+            continue;
         }
         // An existing profile of that name (a link too) is kept; the user is
         // told the file was not taken. A name the drive refuses to show is
@@ -472,6 +516,8 @@ void HDROperatorDockWidget::importFusionProfileClicked()
     HDRMessageBox box(this, QMessageBox::Information, tr("FusionProfile Import Messagetitle"), text, QString(),
                       tr("Ok"));
     box.setStyleSheet(QStringLiteral("QPushButton{min-width:80px; min-height: 25px}"));
+    // Its title is longer than a short report in some languages.
+    box.KeepTitleWhole();
     box.exec();
     FillFusionProfileComboBox();
 }
@@ -515,10 +561,7 @@ void HDROperatorDockWidget::LoadProject(QSettings& settings, QString const&)
     SelectOperatorRow(settings.value(QStringLiteral("OperatorDock/Operator"), 0).toInt());
     m_pPresetComboBox->setCurrentIndex(settings.value(QStringLiteral("OperatorDock/Preset"), 0).toInt());
     const QString nameKey = QStringLiteral("OperatorDock/FusionProfileName");
-    if (settings.contains(nameKey)) {
-        const QSignalBlocker blockCombo(m_pFusionProfileComboBox);
-        m_pFusionProfileComboBox->setCurrentIndex(
-            LastEntryWithText(m_pFusionProfileComboBox, settings.value(nameKey).toString()));
-    }
+    if (settings.contains(nameKey))
+        ShowFusionProfile(LastEntryWithText(m_pFusionProfileComboBox, settings.value(nameKey).toString()));
     LoadCommonKeys(settings);
 }
