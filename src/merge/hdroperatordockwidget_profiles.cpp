@@ -40,10 +40,6 @@ constexpr qint64 kMaxProfileBytes = 1024 * 1024;
 const QString kExtension = QStringLiteral(".pfp");
 const QString kFilter = QStringLiteral("pfp (*.pfp)");
 
-// The name a listed profile file shows: only its one ending goes, so that the
-// name with the ending is the file again ("a.pfp.pfp" lists as "a.pfp").
-QString ProfileNameOfFile(QString const& fileName) { return fileName.chopped(kExtension.size()); }
-
 QString ParameterKey(int row, int column)
 {
     return QString::asprintf("OperatorDock/Operator%04i/Parameter%04i", row, column);
@@ -314,9 +310,8 @@ void HDROperatorDockWidget::FillFusionProfileComboBox()
     m_pFusionProfileComboBox->insertSeparator(1);
     CWalkBudget budget(EWalkKind::Profiles);
     int error = 0;
-    // Only the ending in its own letters: the entry's name with it must find the file.
-    const QStringList files = VX_ListFolder(ProfilesFolder(), {QStringLiteral("*") + kExtension},
-                                            QDir::Files | QDir::CaseSensitive, budget, kMaxProfileBytes, &error);
+    const QStringList files = VX_ListFolder(ProfilesFolder(), {QStringLiteral("*") + kExtension}, QDir::Files, budget,
+                                            kMaxProfileBytes, &error);
     if (budget.exceeded())
         zoWarning(lcMerge).noquote().nospace() << "Fusion profiles: " << budget.exceededText(ProfilesFolder());
     // A listing the drive refused twice lists nothing: the heading says so,
@@ -330,8 +325,8 @@ void HDROperatorDockWidget::FillFusionProfileComboBox()
             << "Fusion profiles: not listed: " << VX_FileFailureText(ProfilesFolder(), VX_ReadErrorText(error));
         m_pFusionProfileComboBox->setItemText(0, m_sProfileListRefusal);
     }
-    for (const QString& name : files)
-        m_pFusionProfileComboBox->addItem(ProfileNameOfFile(name));
+    for (QString name : files)
+        m_pFusionProfileComboBox->addItem(name.remove(kExtension));
     // The post-processing dock offers the same profiles.
     if (g_pHDRPostProcessingDockWidget)
         g_pHDRPostProcessingDockWidget->FillFusionProfileComboBox();
@@ -445,25 +440,26 @@ QString HDROperatorDockWidget::ImportFusionProfiles(QStringList const& paths)
                        QStringLiteral(")<br/>");
             continue;
         }
-        // The list shows only names ending in the profiles' ending: a
-        // profile chosen by hand without it (an older export) is copied
-        // under its name with the ending.
-        QString copyName = name;
-        if (!copyName.endsWith(kExtension)) {
-            if (copyName.endsWith(kExtension, Qt::CaseInsensitive))
-                copyName.chop(kExtension.size());
-            copyName += kExtension;
-        }
+        // The list shows a file under its name without any ".pfp", and finds
+        // it by that name with one: the copy is named so. A profile chosen
+        // by hand without the ending (an older export) gets it, and one whose
+        // name holds it elsewhere ("my.pfp.bak") is listed as "my.bak".
+        QString stem = name;
+        if (stem.endsWith(kExtension, Qt::CaseInsensitive))
+            stem.chop(kExtension.size());
+        while (stem.contains(kExtension))
+            stem.remove(kExtension);
         // The list shows no hidden file, and a name is what comes before the
         // ending: such a copy would never be listed.
-        if (copyName.size() == kExtension.size()) {
+        if (stem.isEmpty()) {
             notTaken(tr("Kein Name vor der Endung"));
             continue;
         }
-        if (copyName.startsWith(QLatin1Char('.'))) {
+        if (stem.startsWith(QLatin1Char('.'))) {
             notTaken(tr("Name beginnt mit einem Punkt"));
             continue;
         }
+        const QString copyName = stem + kExtension;
         // An existing profile of that name (a link too) is kept; the user is
         // told the file was not taken. A name the drive refuses to show is
         // not known to be free: the import fails with the drive's reason.

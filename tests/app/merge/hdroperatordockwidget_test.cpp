@@ -392,18 +392,15 @@ private slots:
         for (Case c :
              {Case{"Nacht/Stadt 2.0", "Nacht_Stadt 2_0"}, Case{"Größe ß", "Gr__e _"}, Case{"A-z+(0)_ #", "A-z+(0)_ #"}})
             QCOMPARE(HDROperatorDockWidget::FilterProfileName(QString::fromUtf8(c.in)), QString::fromUtf8(c.out));
-        // The list drops only the one ending, so that the entry finds its file
-        // again: a doubled extension lists with one of them. An ending in other
-        // letters is no profile's: the entry's name with ".pfp" would miss it.
+        // The list drops every ".pfp", so a doubled extension lists the plain name.
         QDir().mkpath(dock().ProfilesFolder());
         dock().SaveProfile(ProfilePath("alt.pfp"));
         dock().SaveProfile(ProfilePath("Beta"));
-        dock().SaveProfile(dock().ProfilesFolder() + QStringLiteral("Gross.PFP"));
         dock().FillFusionProfileComboBox();
         QCOMPARE(dock().m_pFusionProfileComboBox->count(), 4);
         QCOMPARE(dock().m_pFusionProfileComboBox->itemText(0), QStringLiteral("Profil auswählen"));
         QCOMPARE(dock().m_pFusionProfileComboBox->itemText(2), QStringLiteral("Beta"));
-        QCOMPARE(dock().m_pFusionProfileComboBox->itemText(3), QStringLiteral("alt.pfp"));
+        QCOMPARE(dock().m_pFusionProfileComboBox->itemText(3), QStringLiteral("alt"));
     }
 
     // Every copy the import makes is listed under a name that finds it again:
@@ -415,9 +412,13 @@ private slots:
         QTest::addColumn<QString>("listed"); // the entry; empty: refused
         QTest::addColumn<QString>("reason");
         QTest::newRow("an ending behind another") << "my.pfp.bak"
-                                                  << "my.pfp.bak" << QString();
+                                                  << "my.bak" << QString();
         QTest::newRow("the ending twice") << "alt.pfp.pfp"
-                                          << "alt.pfp" << QString();
+                                          << "alt" << QString();
+        QTest::newRow("the ending in capitals") << "Gross.PFP"
+                                                << "Gross" << QString();
+        QTest::newRow("the ending inside a word") << "a..pfppfp.pfp"
+                                                  << "a" << QString();
         QTest::newRow("full stops in the name") << "Place St.Marc.pfp"
                                                 << "Place St.Marc" << QString();
         QTest::newRow("a number with a full stop") << "Ausgewogen 1.5.pfp"
