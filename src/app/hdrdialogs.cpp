@@ -4,11 +4,17 @@
 #include "hdrmainwindow.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionTitleBar>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 // ---------------------------------------------------------------- HDRMessageBox
 
@@ -38,6 +44,63 @@ void HDRMessageBox::SetYesIsStandardButton()
 {
     if (m_pYesButton)
         setDefaultButton(m_pYesButton);
+}
+
+void HDRMessageBox::KeepTitleWhole()
+{
+    m_bTitleWhole = true;
+    WidenForTitle();
+}
+
+int HDRMessageBox::TitleBarWidth(QWidget const* w, QString const& title)
+{
+    // The title bar a style draws for a window with every button; what its
+    // label leaves of the bar's width is the buttons' and the icon's.
+    QStyleOptionTitleBar bar;
+    bar.initFrom(w);
+    bar.text = title;
+    bar.titleBarFlags = Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint |
+                        Qt::WindowCloseButtonHint;
+    bar.subControls = QStyle::SC_All;
+    constexpr int kProbe = 4000;
+    bar.rect = QRect(0, 0, kProbe, w->style()->pixelMetric(QStyle::PM_TitleBarHeight, &bar, w));
+    const QRect label = w->style()->subControlRect(QStyle::CC_TitleBar, &bar, QStyle::SC_TitleBarLabel, w);
+    // The window system draws its titles in its own font; the toolkit knows it under this name.
+    const QFontMetrics metrics(QApplication::font("QMdiSubWindowTitleBar"));
+    // A margin of two letters beside the text, as title bars keep one.
+    return metrics.horizontalAdvance(title) + 2 * metrics.averageCharWidth() + kProbe - label.width();
+}
+
+void HDRMessageBox::showEvent(QShowEvent* event)
+{
+    // The message box sizes itself as it is shown and at every layout request.
+    QMessageBox::showEvent(event);
+    WidenForTitle();
+}
+
+bool HDRMessageBox::event(QEvent* event)
+{
+    const bool done = QMessageBox::event(event);
+    if (event->type() == QEvent::LayoutRequest)
+        WidenForTitle();
+    return done;
+}
+
+void HDRMessageBox::WidenForTitle()
+{
+    if (!m_bTitleWhole || !isVisible())
+        return;
+    int needed = TitleBarWidth(this, windowTitle());
+    if (const QScreen* s = screen())
+        needed = std::min(needed, s->availableGeometry().width());
+    if (width() >= needed)
+        return;
+    QLayout* grid = layout();
+    const int height =
+        grid && grid->hasHeightForWidth() ? std::max(grid->totalHeightForWidth(needed), 1) : this->height();
+    setFixedSize(needed, height);
+    // The box's own size request would shrink it again.
+    QCoreApplication::removePostedEvents(this, QEvent::LayoutRequest);
 }
 
 // ---------------------------------------------------------------- HDRInputDialog

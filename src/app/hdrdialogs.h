@@ -25,9 +25,23 @@ public:
     QPushButton* YesButton() const { return m_pYesButton; }
     QPushButton* NoButton() const { return m_pNoButton; }
 
+    // Makes the box at least as wide as a title bar needs to show its whole
+    // title beside the window's buttons (the toolkit leaves too little room
+    // where the title is longer than the text).
+    void KeepTitleWhole();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    bool event(QEvent* event) override;
+
 private:
     QPushButton* m_pYesButton = nullptr;
     QPushButton* m_pNoButton = nullptr;
+    bool m_bTitleWhole = false;
+
+    // The width of a window whose title bar shows `title` whole, by `w`'s style.
+    static int TitleBarWidth(QWidget const* w, QString const& title);
+    void WidenForTitle();
 };
 
 class HDRInputDialog : public QInputDialog

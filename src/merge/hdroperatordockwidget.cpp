@@ -825,4 +825,5 @@ void HDROperatorDockWidget::ShowFusionProfile(int index)
         return;
     const QSignalBlocker block(m_pFusionProfileComboBox);
     m_pFusionProfileComboBox->setCurrentIndex(index);
+    m_iProfileEntry = m_pFusionProfileComboBox->currentIndex();
 }

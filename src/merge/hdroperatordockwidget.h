@@ -109,7 +109,9 @@ public:
 
     // ---- Fusion profiles
     void SaveProfile(QString path);
-    int LoadProfile(QString path);
+    // `refused` (if given) receives the system error of a look or read of the
+    // file that the drive refused twice: the dock then keeps its settings.
+    int LoadProfile(QString path, int* refused = nullptr);
     // `refused` (if given) receives the system error of a look or read the
     // drive refused twice: the file is then not known to be anything (code -1).
     int IsProfileCompatible(QString path, int* refused = nullptr);
@@ -118,6 +120,14 @@ public:
     const QString& FusionProfileListRefusal() const { return m_sProfileListRefusal; }
     void FusionProfileComboBoxSetToIndexZero();
     QString ProfilesFolder() const;
+    // The file of the listed profile `name` (an entry's text): the list shows
+    // each file's name without its one ending, so every entry finds its file.
+    QString ProfileFile(QString const& name) const;
+    // The entry of the profile list the dock showed last.
+    int FusionProfileEntry() const { return m_iProfileEntry; }
+    // Tells in a box over `parent` that the listed profile `name` could not be
+    // read for the system error `error`.
+    void TellUnreadableProfile(QWidget* parent, QString const& name, int error);
     // Copies the compatible files into the profiles folder; the report the import shows.
     QString ImportFusionProfiles(QStringList const& paths);
     // The name a profile is saved under: every character outside the allowed set becomes "_".
@@ -282,6 +292,7 @@ private:
     // Rows the slider table holds (one per catalogue operator).
     uint32_t m_uiTableRows = 0;
     QString m_sProfileListRefusal;
+    int m_iProfileEntry = 0;
 };
 
 extern HDROperatorDockWidget* g_pHDROperatorDockWidget;

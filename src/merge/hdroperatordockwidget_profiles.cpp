@@ -120,6 +120,8 @@ QString HDROperatorDockWidget::ProfilesFolder() const
     return folder + QStringLiteral("profiles/");
 }
 
+QString HDROperatorDockWidget::ProfileFile(QString const& name) const { return ProfilesFolder() + name + kExtension; }
+
 // ---------------------------------------------------------------- keys
 
 void HDROperatorDockWidget::WriteParameterKeys(QSettings& settings) const
@@ -235,11 +237,20 @@ void HDROperatorDockWidget::SaveProfile(QString path)
     box.exec();
 }
 
-int HDROperatorDockWidget::LoadProfile(QString path)
+int HDROperatorDockWidget::LoadProfile(QString path, int* refused)
 {
+    if (refused)
+        *refused = 0;
     if (!IsReadableProfile(path))
         return GetCurrentHDRAlgorithmIndex();
     CIniFile file(path, EReadKind::Preset);
+    // Only a profile that is gone loads the defaults: one the drive refused
+    // to hand over is not known to be gone, and the dock keeps its settings.
+    if (file.error() != 0) {
+        if (refused)
+            *refused = file.error();
+        return GetCurrentHDRAlgorithmIndex();
+    }
     QSettings& settings = *file;
     const QSignalBlocker block(this);
     ReadParameterKeys(settings);
@@ -331,9 +342,29 @@ void HDROperatorDockWidget::fusionProfileComboBoxIndexChanged(int index)
 {
     if (index > 0) {
         ReportUsage("0311_FusionProfileChanged");
-        LoadProfile(ProfilesFolder() + m_pFusionProfileComboBox->itemText(index) + kExtension);
+        const QString name = m_pFusionProfileComboBox->itemText(index);
+        int refused = 0;
+        LoadProfile(ProfileFile(name), &refused);
+        if (refused != 0) {
+            // Nothing changed: the list shows again what the dock holds.
+            ShowFusionProfile(m_iProfileEntry);
+            TellUnreadableProfile(this, name, refused);
+            return;
+        }
         emit operatorUpdatedForced();
     }
+    m_iProfileEntry = index;
+}
+
+void HDROperatorDockWidget::TellUnreadableProfile(QWidget* parent, QString const& name, int error)
+{
+    HDRMessageBox box(parent, QMessageBox::Information, tr("Profil nicht lesbar"),
+                      tr("Das Profil %1 konnte nicht gelesen werden; die Einstellungen bleiben unverändert.")
+                          .arg(VX_FileFailureText(name, VX_ReadErrorText(error))),
+                      QString(), tr("Ok"));
+    // A profile's name is the user's: never read as markup.
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
 }
 
 void HDROperatorDockWidget::fusionProfileSaveButtonClicked()
@@ -348,10 +379,9 @@ void HDROperatorDockWidget::fusionProfileSaveButtonClicked()
     ReportUsage("0308_FusionProfileSaved");
     const QString name = FilterProfileName(dialog.textValue());
     QDir().mkpath(ProfilesFolder());
-    SaveProfile(ProfilesFolder() + name + kExtension);
+    SaveProfile(ProfileFile(name));
     FillFusionProfileComboBox();
-    const QSignalBlocker block(m_pFusionProfileComboBox);
-    m_pFusionProfileComboBox->setCurrentIndex(LastEntryWithText(m_pFusionProfileComboBox, name));
+    ShowFusionProfile(LastEntryWithText(m_pFusionProfileComboBox, name));
 }
 
 void HDROperatorDockWidget::fusionProfileDeleteButtonClicked()
@@ -368,7 +398,7 @@ void HDROperatorDockWidget::fusionProfileDeleteButtonClicked()
         !AskQuestion(tr("Löschen eines Profiles"), tr("Wollen Sie das Profil '%1' löschen?").arg(name)))
         return;
     ReportUsage("0309_FusionProfileDeleted");
-    const QString path = ProfilesFolder() + name + kExtension;
+    const QString path = ProfileFile(name);
     // A profile the drive refuses to show after a failed removal is not known to be gone.
     const SVXLook look = QFile::remove(path) ? SVXLook() : VX_Look(path);
     if (look.there || look.refused()) {
@@ -378,8 +408,7 @@ void HDROperatorDockWidget::fusionProfileDeleteButtonClicked()
         box.exec();
     }
     FillFusionProfileComboBox();
-    const QSignalBlocker block(m_pFusionProfileComboBox);
-    m_pFusionProfileComboBox->setCurrentIndex(0);
+    ShowFusionProfile(0);
 }
 
 QString HDROperatorDockWidget::DialogStartFolder() const
@@ -411,15 +440,26 @@ QString HDROperatorDockWidget::ImportFusionProfiles(QStringList const& paths)
                        QStringLiteral(")<br/>");
             continue;
         }
-        // The list shows only names ending in the profiles' ending: a
-        // profile chosen by hand without it (an older export) is copied
-        // under its name with the ending.
-        QString copyName = name;
-        if (!copyName.endsWith(kExtension)) {
-            if (copyName.endsWith(kExtension, Qt::CaseInsensitive))
-                copyName.chop(kExtension.size());
-            copyName += kExtension;
+        // The list shows a file under its name without any ".pfp", and finds
+        // it by that name with one: the copy is named so. A profile chosen
+        // by hand without the ending (an older export) gets it, and one whose
+        // name holds it elsewhere ("my.pfp.bak") is listed as "my.bak".
+        QString stem = name;
+        if (stem.endsWith(kExtension, Qt::CaseInsensitive))
+            stem.chop(kExtension.size());
+        while (stem.contains(kExtension))
+            stem.remove(kExtension);
+        // The list shows no hidden file, and a name is what comes before the
+        // ending: such a copy would never be listed.
+        if (stem.isEmpty()) {
+            notTaken(tr("Kein Name vor der Endung"));
+            continue;
         }
+        if (stem.startsWith(QLatin1Char('.'))) {
+            notTaken(tr("Name beginnt mit einem Punkt"));
+            continue;
+        }
+        const QString copyName = stem + kExtension;
         // An existing profile of that name (a link too) is kept; the user is
         // told the file was not taken. A name the drive refuses to show is
         // not known to be free: the import fails with the drive's reason.
@@ -472,6 +512,8 @@ void HDROperatorDockWidget::importFusionProfileClicked()
     HDRMessageBox box(this, QMessageBox::Information, tr("FusionProfile Import Messagetitle"), text, QString(),
                       tr("Ok"));
     box.setStyleSheet(QStringLiteral("QPushButton{min-width:80px; min-height: 25px}"));
+    // Its title is longer than a short report in some languages.
+    box.KeepTitleWhole();
     box.exec();
     FillFusionProfileComboBox();
 }
@@ -515,10 +557,7 @@ void HDROperatorDockWidget::LoadProject(QSettings& settings, QString const&)
     SelectOperatorRow(settings.value(QStringLiteral("OperatorDock/Operator"), 0).toInt());
     m_pPresetComboBox->setCurrentIndex(settings.value(QStringLiteral("OperatorDock/Preset"), 0).toInt());
     const QString nameKey = QStringLiteral("OperatorDock/FusionProfileName");
-    if (settings.contains(nameKey)) {
-        const QSignalBlocker blockCombo(m_pFusionProfileComboBox);
-        m_pFusionProfileComboBox->setCurrentIndex(
-            LastEntryWithText(m_pFusionProfileComboBox, settings.value(nameKey).toString()));
-    }
+    if (settings.contains(nameKey))
+        ShowFusionProfile(LastEntryWithText(m_pFusionProfileComboBox, settings.value(nameKey).toString()));
     LoadCommonKeys(settings);
 }

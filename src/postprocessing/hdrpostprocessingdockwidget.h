@@ -681,6 +681,9 @@ private:
     QVarLengthArray<bool, 256> m_abPageBuilt;
     bool m_bPageBuildQueued = false;
     bool m_bGeometryClipboardFilled = false;
+    // The profile browser renders its variants, with the input locked: a
+    // profile that cannot be read gets an empty frame there, and no box.
+    bool m_bBrowsingProfiles = false;
     QGroupBox* AddPanel(const char* title);
     QPushButton* AddSwitch(QGroupBox* panel, const char* text);
 };

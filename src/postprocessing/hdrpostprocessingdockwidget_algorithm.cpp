@@ -245,27 +245,43 @@ void HDRPostProcessingDockWidget::fusionProfileComboBoxIndexChanged(int index)
     if (!mergeProfiles)
         return;
     if (index <= 0) {
-        setSilently(mergeProfiles, index);
+        merge->ShowFusionProfile(index);
         return;
     }
-    const QString folder = g_pHDRMainWindow ? g_pHDRMainWindow->GetUserFolder() : m_strInitialUserPath;
-    const QString path =
-        folder + QStringLiteral("profiles/") + m_pFusionProfileComboBox->itemText(index) + QStringLiteral(".pfp");
+    const QString name = m_pFusionProfileComboBox->itemText(index);
+    const QString path = merge->ProfileFile(name);
+    // A profile the drive refuses to hand over changes nothing: this list
+    // shows again the merge panel's, and the user is told (after a browser's
+    // run: while it renders, the input is locked and a box could not be closed).
+    const auto refusedRead = [&](int error) {
+        setSilently(m_pFusionProfileComboBox, merge->FusionProfileEntry());
+        if (!m_bBrowsingProfiles)
+            merge->TellUnreadableProfile(this, name, error);
+    };
+    int refused = 0;
     // A file of another program version or no profile at all is not applied.
-    if (merge->IsProfileCompatible(path) < 1) {
+    if (merge->IsProfileCompatible(path, &refused) < 1) {
+        if (refused != 0) {
+            refusedRead(refused);
+            return;
+        }
         zoWarning(lcPostProcessing, "Fusion profile %s not loaded: not a compatible profile",
                   path.toUtf8().constData());
         std::fflush(stdout);
-        setSilently(mergeProfiles, index);
+        merge->ShowFusionProfile(index);
         return;
     }
-    const int algorithm = merge->LoadProfile(path);
+    const int algorithm = merge->LoadProfile(path, &refused);
+    if (refused != 0) {
+        refusedRead(refused);
+        return;
+    }
     // An index the list does not have (a profile of another build) selects nothing.
     if (algorithm >= 0 && algorithm < merge->GetHDRAlgorithmAmount()) {
         setSilently(m_pHDRAlgorithmComboBox, algorithm);
         merge->SetOperatorByIndex(algorithm);
     }
     HandOverSeries();
-    setSilently(mergeProfiles, index);
+    merge->ShowFusionProfile(index);
     RecomputeMergeChain();
 }

@@ -10,6 +10,8 @@
 #include "hdroperatordockwidget.h"
 #include "hdrvariantrunner.h"
 
+#include <QScopeGuard>
+
 #include <cstdio>
 
 using namespace DockPanels;
@@ -90,12 +92,17 @@ void HDRPostProcessingDockWidget::fusionProfileBrowserButtonClicked()
     logAmount(profiles, current);
     // Choosing an entry loads its profile and recomputes the chain.
     run.bApplyRecomputes = true;
+    // A profile the drive refuses to hand over is not taken: an empty frame,
+    // and a box only once the browser has closed.
     run.apply = [this](int k) {
         m_pFusionProfileComboBox->setCurrentIndex(k + 2);
-        return true;
+        return m_pFusionProfileComboBox->currentIndex() == k + 2;
     };
     run.caption = [this](int k) { return m_pFusionProfileComboBox->itemText(k + 2); };
     run.restore = [this, current] { m_pFusionProfileComboBox->setCurrentIndex(current); };
+    run.afterBrowse = [this] { m_bBrowsingProfiles = false; };
+    m_bBrowsingProfiles = true;
+    const auto browsed = qScopeGuard([this] { m_bBrowsingProfiles = false; });
     RunVariantBrowser(this, run);
     if (g_pHDROperatorDockWidget)
         g_pHDROperatorDockWidget->ShowFusionProfile(m_pFusionProfileComboBox->currentIndex());

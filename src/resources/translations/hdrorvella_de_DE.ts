@@ -6379,6 +6379,22 @@ Symmetrie: die Textur wird gespiegelt, sodass die Kanten nahtlos aneinanderpasse
         <source>Profile nicht lesbar: %1</source>
         <translation>Profile nicht lesbar: %1</translation>
     </message>
+    <message>
+        <source>Profil nicht lesbar</source>
+        <translation>Profil nicht lesbar</translation>
+    </message>
+    <message>
+        <source>Das Profil %1 konnte nicht gelesen werden; die Einstellungen bleiben unverändert.</source>
+        <translation>Das Profil %1 konnte nicht gelesen werden; die Einstellungen bleiben unverändert.</translation>
+    </message>
+    <message>
+        <source>Kein Name vor der Endung</source>
+        <translation>Kein Name vor der Endung</translation>
+    </message>
+    <message>
+        <source>Name beginnt mit einem Punkt</source>
+        <translation>Name beginnt mit einem Punkt</translation>
+    </message>
 </context>
 <context>
     <name>HDROperators.xml</name>

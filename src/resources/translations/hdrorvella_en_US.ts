@@ -6385,6 +6385,22 @@ Symmetry: the image is mirrored so that opposite edges match.</translation>
         <source>Profile nicht lesbar: %1</source>
         <translation>Profiles cannot be read: %1</translation>
     </message>
+    <message>
+        <source>Profil nicht lesbar</source>
+        <translation>Profile cannot be read</translation>
+    </message>
+    <message>
+        <source>Das Profil %1 konnte nicht gelesen werden; die Einstellungen bleiben unverändert.</source>
+        <translation>The profile %1 could not be read; the settings stay as they are.</translation>
+    </message>
+    <message>
+        <source>Kein Name vor der Endung</source>
+        <translation>No name before the file extension</translation>
+    </message>
+    <message>
+        <source>Name beginnt mit einem Punkt</source>
+        <translation>Name begins with a period</translation>
+    </message>
 </context>
 <context>
     <name>HDROperators.xml</name>

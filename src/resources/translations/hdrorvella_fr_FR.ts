@@ -6385,6 +6385,22 @@ Symétrie : l&apos;image est fondue avec son reflet en miroir, pour que les bord
         <source>Profile nicht lesbar: %1</source>
         <translation>Profils illisibles : %1</translation>
     </message>
+    <message>
+        <source>Profil nicht lesbar</source>
+        <translation>Profil illisible</translation>
+    </message>
+    <message>
+        <source>Das Profil %1 konnte nicht gelesen werden; die Einstellungen bleiben unverändert.</source>
+        <translation>Le profil %1 n&apos;a pas pu être lu ; les paramètres restent inchangés.</translation>
+    </message>
+    <message>
+        <source>Kein Name vor der Endung</source>
+        <translation>Aucun nom avant l&apos;extension</translation>
+    </message>
+    <message>
+        <source>Name beginnt mit einem Punkt</source>
+        <translation>Le nom commence par un point</translation>
+    </message>
 </context>
 <context>
     <name>HDROperators.xml</name>

@@ -14,6 +14,7 @@
 #include "modalhelpers.h"
 #include "refusalrows.h"
 #include "testregistry.h"
+#include "windowtesthelpers.h"
 #include "writefaults.h"
 
 #include <QBuffer>
@@ -30,10 +31,13 @@
 #include <QSettings>
 #include <QSignalSpy>
 #include <QStackedWidget>
+#include <QStyle>
+#include <QStyleOptionTitleBar>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <cerrno>
+#include <climits>
 #include <memory>
 #include <vector>
 
@@ -397,6 +401,206 @@ private slots:
         QCOMPARE(dock().m_pFusionProfileComboBox->itemText(0), QStringLiteral("Profil auswählen"));
         QCOMPARE(dock().m_pFusionProfileComboBox->itemText(2), QStringLiteral("Beta"));
         QCOMPARE(dock().m_pFusionProfileComboBox->itemText(3), QStringLiteral("alt"));
+    }
+
+    // Every copy the import makes is listed under a name that finds it again:
+    // chosen, it loads; deleted, it is gone. A name that would give no listed
+    // profile is refused with the reason, and nothing is copied.
+    void importedNamesAreListedChosenAndDeleted_data()
+    {
+        QTest::addColumn<QString>("chosen"); // the file the user imports
+        QTest::addColumn<QString>("listed"); // the entry; empty: refused
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("an ending behind another") << "my.pfp.bak"
+                                                  << "my.bak" << QString();
+        QTest::newRow("the ending twice") << "alt.pfp.pfp"
+                                          << "alt" << QString();
+        QTest::newRow("the ending in capitals") << "Gross.PFP"
+                                                << "Gross" << QString();
+        QTest::newRow("the ending inside a word") << "a..pfppfp.pfp"
+                                                  << "a" << QString();
+        QTest::newRow("full stops in the name") << "Place St.Marc.pfp"
+                                                << "Place St.Marc" << QString();
+        QTest::newRow("a number with a full stop") << "Ausgewogen 1.5.pfp"
+                                                   << "Ausgewogen 1.5" << QString();
+        QTest::newRow("only the ending") << ".pfp" << QString() << "Kein Name vor der Endung";
+        QTest::newRow("only the ending, in capitals") << ".PFP" << QString() << "Kein Name vor der Endung";
+        QTest::newRow("a hidden name") << ".versteckt.pfp" << QString() << "Name beginnt mit einem Punkt";
+    }
+    void importedNamesAreListedChosenAndDeleted()
+    {
+        QFETCH(QString, chosen);
+        QFETCH(QString, listed);
+        QFETCH(QString, reason);
+        QTemporaryDir outside;
+        const QString path = outside.filePath(chosen);
+        dock().m_pSigmoidSlider->SetValueF(0.75f);
+        dock().SaveProfile(path);
+        QCOMPARE(dock().IsProfileCompatible(path), 1);
+        const QString item = QStringLiteral("- ") + chosen;
+        const QString report = dock().ImportFusionProfiles({path});
+        dock().FillFusionProfileComboBox();
+        QComboBox* list = dock().m_pFusionProfileComboBox;
+        if (listed.isEmpty()) {
+            QCOMPARE(report, QStringLiteral("<br/><u>Nicht importierte Profile</u><br/>") + item +
+                                 QStringLiteral(" (") + reason + QStringLiteral(")<br/>"));
+            QCOMPARE(QDir(dock().ProfilesFolder()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+                     QStringList());
+            QCOMPARE(list->count(), 2);
+            return;
+        }
+        QCOMPARE(report, QStringLiteral("<u>Importierte Profile</u><br/>") + item + QStringLiteral("<br/>"));
+        QCOMPARE(list->count(), 3);
+        QCOMPARE(list->itemText(2), listed);
+
+        dock().m_pSigmoidSlider->SetValueF(0.1f);
+        QSignalSpy forced(m_dock.get(), &HDROperatorDockWidget::operatorUpdatedForced);
+        list->setCurrentIndex(2);
+        QCOMPARE(forced.count(), 1);
+        QCOMPARE(dock().m_pSigmoidSlider->GetValueF(), 0.75f);
+
+        bool told = false;
+        auto poll = OnModal([](QWidget* w) { qobject_cast<QDialog*>(w)->reject(); }, &told);
+        dock().m_pFusionProfileDeleteButton->click();
+        StopPoll(poll);
+        QVERIFY(!told);
+        QCOMPARE(QDir(dock().ProfilesFolder()).entryList(QDir::Files | QDir::Hidden), QStringList());
+        QCOMPARE(list->count(), 2);
+    }
+
+    // A listed profile whose read the drive refuses (the user may not read
+    // it, or the drive fails) is told with its name and the reason, and
+    // changes nothing: neither the settings nor the list's entry, and nothing
+    // is merged again. Only a profile whose file has gone loads the defaults.
+    void aProfileTheDriveRefusesToHandOverChangesNothing_data()
+    {
+        QTest::addColumn<int>("seam"); // 0 the file gone, 1 its open, 2 its look, 3 its read
+        QTest::addColumn<int>("error");
+        QTest::newRow("gone") << 0 << 0;
+        QTest::newRow("no right to read") << 1 << EACCES;
+        QTest::newRow("open not permitted") << 1 << EPERM;
+        QTest::newRow("look refused") << 2 << EIO;
+        QTest::newRow("read refused") << 3 << EIO;
+    }
+    void aProfileTheDriveRefusesToHandOverChangesNothing()
+    {
+        QFETCH(int, seam);
+        QFETCH(int, error);
+        if (seam != 0 && (!DriveSeams::Available() || !WriteFaults::Available()))
+            QSKIP("the seams are not built with the sanitizers");
+        const QString folder = m_user.filePath("profiles");
+        QVERIFY(QDir().mkpath(folder));
+        dock().m_pOperatorListWidget->setCurrentRow(4);
+        dock().ParameterSlider(4, 3)->SetValueF(0.8f);
+        dock().m_pSigmoidSlider->SetValueF(0.75f);
+        dock().SaveProfile(ProfilePath("Abend"));
+        dock().m_pOperatorListWidget->setCurrentRow(2);
+        dock().m_pSigmoidSlider->SetValueF(0.25f);
+        dock().SaveProfile(ProfilePath("Nacht"));
+        dock().FillFusionProfileComboBox();
+        QComboBox* list = dock().m_pFusionProfileComboBox;
+        QCOMPARE(list->itemText(2), QStringLiteral("Abend"));
+        QCOMPARE(list->itemText(3), QStringLiteral("Nacht"));
+        list->setCurrentIndex(2);
+        QCOMPARE(dock().GetCurrentHDRAlgorithmIndex(), 4);
+        const std::vector<float> before = Block();
+
+        QSignalSpy forced(m_dock.get(), &HDROperatorDockWidget::operatorUpdatedForced);
+        QSignalSpy updated(m_dock.get(), &HDROperatorDockWidget::operatorUpdated);
+        QString text, title;
+        bool told = false;
+        auto poll = OnModal(
+            [&](QWidget* w) {
+                if (auto* box = qobject_cast<QMessageBox*>(w)) {
+                    text = box->text();
+                    title = box->windowTitle();
+                }
+                qobject_cast<QDialog*>(w)->reject();
+            },
+            &told);
+        {
+            std::unique_ptr<DriveSeams::CFailingLooks> looks;
+            std::unique_ptr<WriteFaults::CArmed> reads;
+            if (seam == 0)
+                QVERIFY(QFile::remove(ProfilePath("Nacht")));
+            else if (seam == 3)
+                reads = std::make_unique<WriteFaults::CArmed>(folder, WriteFaults::EMode::FailOne, 1,
+                                                              WriteFaults::ECalls::Reads, INT_MAX);
+            else
+                looks = std::make_unique<DriveSeams::CFailingLooks>(
+                    folder, 1, error, INT_MAX, seam == 1 ? unsigned(DriveSeams::Open) : unsigned(DriveSeams::AllLooks));
+            list->setCurrentIndex(3);
+        }
+        StopPoll(poll);
+        QCOMPARE(updated.count(), 0);
+        if (seam == 0) {
+            QVERIFY(!told);
+            QCOMPARE(forced.count(), 1);
+            QCOMPARE(dock().GetCurrentHDRAlgorithmIndex(), 0);
+            QCOMPARE(list->currentIndex(), 3);
+            return;
+        }
+        QVERIFY(told);
+        QCOMPARE(title, QStringLiteral("Profil nicht lesbar"));
+        QCOMPARE(text, QStringLiteral("Das Profil Nacht (%1) konnte nicht gelesen werden; die Einstellungen bleiben "
+                                      "unverändert.")
+                           .arg(VX_ReadErrorText(error)));
+        if (error == EACCES)
+            QVERIFY(text.contains(QStringLiteral("keine Leseberechtigung")));
+        QCOMPARE(forced.count(), 0);
+        QCOMPARE(list->currentIndex(), 2);
+        QCOMPARE(dock().GetCurrentHDRAlgorithmIndex(), 4);
+        QCOMPARE(dock().m_pSigmoidSlider->GetValueF(), 0.75f);
+        QVERIFY(Block() == before);
+        // Readable again, it is taken.
+        list->setCurrentIndex(3);
+        QCOMPARE(forced.count(), 1);
+        QCOMPARE(dock().GetCurrentHDRAlgorithmIndex(), 2);
+    }
+
+    // The import's report names its title in the user's language, which is
+    // longer than a short report in French: the box leaves its title bar
+    // room for the whole title beside the window's buttons.
+    void theImportReportShowsItsWholeTitle()
+    {
+        const InstalledTranslation french(QStringLiteral("fr_FR"));
+        if (!french.Installed())
+            QSKIP("the French translation is not built");
+        QTemporaryDir outside;
+        const QString path = outside.filePath(QStringLiteral("a.pfp"));
+        dock().SaveProfile(path);
+        SFileDialogHooks hooks;
+        hooks.openFileNames = [&](QWidget*, const QString&, const QString&, const QString&, QString*) {
+            return QStringList{path};
+        };
+        HDRFileDialogs::SetHooks(hooks);
+        const auto restore = qScopeGuard([] { HDRFileDialogs::SetHooks({}); });
+        QString title;
+        int shown = -1, needed = 0;
+        bool told = false;
+        auto poll = OnModal(
+            [&](QWidget* w) {
+                title = w->windowTitle();
+                // The label of a title bar as wide as the box, with the buttons a window has.
+                QStyleOptionTitleBar bar;
+                bar.initFrom(w);
+                bar.text = title;
+                bar.titleBarFlags = Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                                    Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint;
+                bar.subControls = QStyle::SC_All;
+                bar.rect = QRect(0, 0, w->frameGeometry().width(),
+                                 w->style()->pixelMetric(QStyle::PM_TitleBarHeight, &bar, w));
+                shown = w->style()->subControlRect(QStyle::CC_TitleBar, &bar, QStyle::SC_TitleBarLabel, w).width();
+                needed = QFontMetrics(QApplication::font("QMdiSubWindowTitleBar")).horizontalAdvance(title);
+                qobject_cast<QMessageBox*>(w)->buttons().first()->click();
+            },
+            &told);
+        dock().m_pFusionProfileImportButton->click();
+        StopPoll(poll);
+        QVERIFY(told);
+        QCOMPARE(title, QStringLiteral("Importation des profils de fusion"));
+        QVERIFY2(shown >= needed, qPrintable(QStringLiteral("label %1 px, title %2 px").arg(shown).arg(needed)));
+        QVERIFY(QFileInfo(ProfilePath("a")).isFile());
     }
 
     // A profile folder of more entries than a photographer keeps lists only

@@ -11,16 +11,21 @@
 #include "options.h"
 #include "testregistry.h"
 
+#include <QApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QGroupBox>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QStringList>
 #include <QTest>
 #include <QTimer>
 
 #include <cerrno>
+#include <climits>
 #include <functional>
+#include <memory>
 
 class MergeChoiceTest : public QObject
 {
@@ -212,6 +217,85 @@ private slots:
             QVERIFY2(d->m_pHDRAlgorithmComboBox->currentIndex() == expected, c.what);
             QVERIFY2(w.PreviewMode() == !c.previewModeBack, c.what);
         }
+    }
+
+    // A profile the user may not read, chosen in this dock's list or in its
+    // browser, is told with its name and the reason, and changes nothing:
+    // the algorithm stays, nothing is merged for it, and both lists show again
+    // the profile whose settings the docks hold. The browser renders its
+    // variants with the input locked: there the profile gets an empty frame
+    // and no box; chosen, it is told once the browser has closed.
+    void aProfileTheUserMayNotReadIsToldAndChangesNothing_data()
+    {
+        QTest::addColumn<bool>("browser");
+        QTest::newRow("the list") << false;
+        QTest::newRow("the browser") << true;
+    }
+    void aProfileTheUserMayNotReadIsToldAndChangesNothing()
+    {
+        if (!DriveSeams::Available())
+            QSKIP("the seams are not built with the sanitizers");
+        QFETCH(bool, browser);
+        SMergedWindow w;
+        HDRPostProcessingDockWidget* d = w.dock;
+        const QString folder = w.merge->ProfilesFolder();
+        QVERIFY(QDir().mkpath(folder));
+        const int saved = w.merge->GetHDRAlgorithmAmount() - 1;
+        w.merge->SetOperatorByIndex(saved);
+        w.merge->SaveProfile(folder + QStringLiteral("Abend.pfp"));
+        w.merge->SetOperatorByIndex(1);
+        w.merge->SaveProfile(folder + QStringLiteral("Nacht.pfp"));
+        w.merge->FillFusionProfileComboBox();
+        QComboBox* profiles = d->m_pFusionProfileComboBox;
+        QCOMPARE(profiles->itemText(2), QStringLiteral("Abend"));
+        QCOMPARE(profiles->itemText(3), QStringLiteral("Nacht"));
+        {
+            StdoutCapture quiet;
+            profiles->setCurrentIndex(2);
+        }
+        QCOMPARE(w.merge->GetCurrentHDRAlgorithmIndex(), saved);
+
+        HDRAlgorithmBrowser* variants = w.window->AlgorithmBrowser();
+        std::unique_ptr<SWhenOpen> answer;
+        if (browser)
+            answer = std::make_unique<SWhenOpen>(variants, [variants] {
+                variants->m_iSelectedImage = 1;
+                variants->close();
+            });
+        QStringList told;
+        bool whileBrowsing = false;
+        QTimer boxes;
+        QObject::connect(&boxes, &QTimer::timeout, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box || !box->isVisible())
+                return;
+            told << box->windowTitle() + QLatin1Char('|') + box->text();
+            whileBrowsing = whileBrowsing || variants->isVisible();
+            box->reject();
+        });
+        boxes.start(10);
+        const unsigned before = w.Merges();
+        {
+            const DriveSeams::CFailingLooks refusing(folder.chopped(1), 1, EACCES, INT_MAX, DriveSeams::Open);
+            StdoutCapture quiet;
+            if (browser)
+                d->m_pFusionProfileBrowserButton->click();
+            else
+                profiles->setCurrentIndex(3);
+        }
+        boxes.stop();
+        QVERIFY(!browser || answer->seen);
+        QVERIFY(!whileBrowsing);
+        QCOMPARE(told.size(), 1);
+        QVERIFY2(told.first().startsWith(QStringLiteral("Profil nicht lesbar|")) &&
+                     told.first().contains(QStringLiteral("Nacht (") + VX_ReadErrorText(EACCES) + QLatin1Char(')')),
+                 qPrintable(told.first()));
+        if (!browser)
+            QCOMPARE(w.Merges(), before);
+        QCOMPARE(w.merge->GetCurrentHDRAlgorithmIndex(), saved);
+        QCOMPARE(d->m_pHDRAlgorithmComboBox->currentIndex(), saved);
+        QCOMPARE(profiles->currentIndex(), 2);
+        QCOMPARE(w.merge->m_pFusionProfileComboBox->currentIndex(), 2);
     }
 
     void profileBrowserWithoutProfilesSaysSo()
