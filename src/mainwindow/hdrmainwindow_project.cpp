@@ -713,6 +713,9 @@ void HDRMainWindow::saveProjectFile()
     }
 
     m_bLastProjectSaveSucceeded = true;
+    // Only now is the project saved, and the series may say so.
+    if (m_pExposureSeries)
+        m_pExposureSeries->PostProjectSaved();
     // A restore point lies in the program's own folder, not where the project
     // is. A place the drive would not say anything of now is no knowledge, nor
     // is one the folders this save held are no longer found under (a drive

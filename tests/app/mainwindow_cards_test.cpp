@@ -123,6 +123,8 @@ QStringList namesIn(const QString& folder)
 // The words of a save refused because the project's drive is gone, and
 // those of the raw calls that must not stand in their place.
 const QString kDriveGone = QStringLiteral("Wurde ein Laufwerk entfernt?");
+// The series' word of a project saved.
+const QString kSaved = QStringLiteral("Projekt gespeichert");
 const QStringList kRawWords{QStringLiteral("konnte nicht erstellt werden"), QStringLiteral("nicht gefunden"),
                             QStringLiteral("fehlt oder wurde ersetzt")};
 
@@ -247,8 +249,9 @@ class MainWindowCardsTest : public QObject
     float weight() { return w().ExposureSeries()->m_vecExposures[1]->m_fGlobalWeight; }
     void setWeight(float value) { w().ExposureSeries()->m_vecExposures[1]->m_fGlobalWeight = value; }
 
-    // A save of the changed project; its progress log, and the boxes that came.
-    QString save(QStringList* boxes = nullptr)
+    // A save of the changed project; its progress log, the boxes that came
+    // and every line it sent (the last ones too).
+    QString save(QStringList* boxes = nullptr, QStringList* sent = nullptr)
     {
         w().SaveProjectAct()->setEnabled(true);
         DocumentsTest::ProgressWatcher watcher;
@@ -256,6 +259,8 @@ class MainWindowCardsTest : public QObject
         w().saveProjectFile();
         if (boxes)
             *boxes = closer.texts;
+        if (sent)
+            *sent = watcher.Sent();
         return watcher.Log();
     }
 
@@ -265,7 +270,7 @@ class MainWindowCardsTest : public QObject
         bool pulled = false;
         bool succeeded = false;
         QString log;
-        QStringList boxes;
+        QStringList boxes, sent;
         // The calls that made something under the mount point left behind.
         QStringList intoMountPoint;
         // What the mount point held after the save, and after the next one.
@@ -308,7 +313,7 @@ class MainWindowCardsTest : public QObject
                     run.pulled = pullDrive(mountPoint, pulledAway(), true);
                 return 0;
             });
-            run.log = save(&run.boxes);
+            run.log = save(&run.boxes, &run.sent);
         }
         run.succeeded = w().LastProjectSaveSucceeded();
         run.mountPoint = treeOf(mountPoint);
@@ -354,6 +359,10 @@ class MainWindowCardsTest : public QObject
             faults << QStringLiteral("not saved, but the drive holds: ") + differences(run.back, old);
         if (!run.succeeded && (!run.log.contains(kDriveGone) || !rawWordsIn(run.log).isEmpty()))
             faults << QStringLiteral("refused with: ") + errors(run.log);
+        // The word of a saved project comes with a save that went through, and with no other.
+        if (run.succeeded != run.sent.contains(kSaved))
+            faults << (run.succeeded ? QStringLiteral("saved without \"%1\"") : QStringLiteral("refused with \"%1\""))
+                          .arg(kSaved);
         // The next save, the drive still gone, is refused as well.
         if (run.nextSucceeded)
             faults << QStringLiteral("the next save, the drive still gone, saved");
