@@ -428,19 +428,29 @@ constexpr long kMsdosMagic = 0x4d44;
 constexpr long kExfatMagic = 0x2011BAB0;
 constexpr long kFuseMagic = 0x65735546;
 
-// Whether the drive under `path` keeps its files' numbers; one that cannot be asked (its open
-// refused twice) is taken not to.
-bool keepsNumbers(const QString& path, bool follow, bool byName)
+// Whether the drive under `path` keeps its files' numbers. An open or a
+// question the drive refuses (the open asked twice) is no answer: `error`
+// receives why, since a drive that does not answer is no drive that makes
+// its numbers up. Nothing there any more (a race) is taken not to keep them.
+bool keepsNumbers(const QString& path, bool follow, bool byName, int* error)
 {
+    *error = 0;
     const int flags = O_PATH | O_CLOEXEC | (follow ? 0 : O_NOFOLLOW);
     const int fd = VX_OpenFolder(path, flags, byName);
-    if (fd < 0)
+    if (fd < 0) {
+        if (VX_IsRefusedLook(errno))
+            *error = errno;
         return false;
+    }
     struct statfs fs;
     const bool asked = ::fstatfs(fd, &fs) == 0;
+    const int why = errno;
     ::close(fd);
-    if (!asked)
+    if (!asked) {
+        if (VX_IsRefusedLook(why))
+            *error = why;
         return false;
+    }
     const long type = long(fs.f_type);
     return type != kMsdosMagic && type != kExfatMagic && type != kFuseMagic;
 }
@@ -482,9 +492,15 @@ SDiskId diskIdOf(const QString& path, bool follow, bool byName, int* error)
         id.birthSeconds = stx.stx_btime.tv_sec;
         id.birthNanoseconds = stx.stx_btime.tv_nsec;
     }
-    id.valid = true;
     // Without a birth time a freed number handed to the next file cannot be told from the old one either.
-    id.kept = id.hasBirth && keepsNumbers(path, follow, byName);
+    int refused = 0;
+    id.kept = id.hasBirth && keepsNumbers(path, follow, byName, &refused);
+    if (refused != 0) {
+        if (error)
+            *error = refused;
+        return SDiskId();
+    }
+    id.valid = true;
     return id;
 }
 } // namespace
