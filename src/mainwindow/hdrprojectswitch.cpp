@@ -1804,11 +1804,20 @@ bool CProjectSwitch::Begin(QString* error, bool* namesTaken)
     }
     // Noted before any piece exists: a start after a kill finds every one.
     registerSave();
+    // A save refused before its note stands leaves nothing for the next
+    // start to settle: as with Abandon(), the register forgets it, unless its
+    // folder stays or pieces of earlier saves are still to go.
+    const auto giveUp = [this](bool made) {
+        const bool gone = !made || RemoveTree(m_sStaged);
+        m_sStaged.clear();
+        if (gone && m_vecCarried.isEmpty())
+            unregisterSave();
+        return false;
+    };
     m_sStaged = m_sDataFolder + QLatin1Char('/') + staged;
     if (VX_MakeFolderAt(m_sStaged) != 0) {
         *error = withReason(m_sStaged, reasonOf(errno));
-        m_sStaged.clear();
-        return false;
+        return giveUp(false);
     }
     m_Note = SNote();
     m_Note.state = SNote::Staging;
@@ -1822,15 +1831,10 @@ bool CProjectSwitch::Begin(QString* error, bool* namesTaken)
     m_Note.leftovers = m_vecCarried;
     if (why != 0 || !m_Note.folder.valid || (old && !m_Note.asideId.valid)) {
         *error = withReason(old && m_Note.folder.valid ? m_sData : m_sStaged, reasonOf(why != 0 ? why : ENOENT));
-        RemoveTree(m_sStaged);
-        m_sStaged.clear();
-        return false;
+        return giveUp(true);
     }
-    if (!writeNote(m_sStaged, m_Note, error)) {
-        RemoveTree(m_sStaged);
-        m_sStaged.clear();
-        return false;
-    }
+    if (!writeNote(m_sStaged, m_Note, error))
+        return giveUp(true);
     // The folder the save puts aside carries its token: a folder that gets
     // its identity from the disk later is not taken for it.
     if (old) {
