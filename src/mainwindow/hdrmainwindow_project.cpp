@@ -361,10 +361,10 @@ SProjectRefusal checkProject(const QString& path)
         return refuse(SProjectRefusal::Incomplete,
                       dangling.isEmpty() ? QDir::toNativeSeparators(names.dataFolder) : dangling);
     }
+    // A right to read refused is told as such, as of the files in the data
+    // folder; any other refusal with the drive's reason.
     if (const int denied = readDenied(path); denied != 0)
-        return VX_IsRefusedLook(denied) && denied != EACCES && denied != EPERM
-                   ? unread(path, denied)
-                   : refuse(SProjectRefusal::Damaged, QString());
+        return VX_IsRefusedLook(denied) ? unread(path, denied) : refuse(SProjectRefusal::Damaged, QString());
     // Read whole only when no longer than a project file the program writes.
     qint64 length = 0;
     int refused = 0;
@@ -714,6 +714,9 @@ void HDRMainWindow::saveProjectFile()
     }
 
     m_bLastProjectSaveSucceeded = true;
+    // Only now is the project saved, and the series may say so.
+    if (m_pExposureSeries)
+        m_pExposureSeries->PostProjectSaved();
     // A restore point lies in the program's own folder, not where the project
     // is. A place the drive would not say anything of now is no knowledge, nor
     // is one the folders this save held are no longer found under (a drive

@@ -428,19 +428,29 @@ constexpr long kMsdosMagic = 0x4d44;
 constexpr long kExfatMagic = 0x2011BAB0;
 constexpr long kFuseMagic = 0x65735546;
 
-// Whether the drive under `path` keeps its files' numbers; one that cannot be asked (its open
-// refused twice) is taken not to.
-bool keepsNumbers(const QString& path, bool follow, bool byName)
+// Whether the drive under `path` keeps its files' numbers. An open or a
+// question the drive refuses (the open asked twice) is no answer: `error`
+// receives why, since a drive that does not answer is no drive that makes
+// its numbers up. Nothing there any more (a race) is taken not to keep them.
+bool keepsNumbers(const QString& path, bool follow, bool byName, int* error)
 {
+    *error = 0;
     const int flags = O_PATH | O_CLOEXEC | (follow ? 0 : O_NOFOLLOW);
     const int fd = VX_OpenFolder(path, flags, byName);
-    if (fd < 0)
+    if (fd < 0) {
+        if (VX_IsRefusedLook(errno))
+            *error = errno;
         return false;
+    }
     struct statfs fs;
     const bool asked = ::fstatfs(fd, &fs) == 0;
+    const int why = errno;
     ::close(fd);
-    if (!asked)
+    if (!asked) {
+        if (VX_IsRefusedLook(why))
+            *error = why;
         return false;
+    }
     const long type = long(fs.f_type);
     return type != kMsdosMagic && type != kExfatMagic && type != kFuseMagic;
 }
@@ -482,9 +492,15 @@ SDiskId diskIdOf(const QString& path, bool follow, bool byName, int* error)
         id.birthSeconds = stx.stx_btime.tv_sec;
         id.birthNanoseconds = stx.stx_btime.tv_nsec;
     }
-    id.valid = true;
     // Without a birth time a freed number handed to the next file cannot be told from the old one either.
-    id.kept = id.hasBirth && keepsNumbers(path, follow, byName);
+    int refused = 0;
+    id.kept = id.hasBirth && keepsNumbers(path, follow, byName, &refused);
+    if (refused != 0) {
+        if (error)
+            *error = refused;
+        return SDiskId();
+    }
+    id.valid = true;
     return id;
 }
 } // namespace
@@ -1788,11 +1804,20 @@ bool CProjectSwitch::Begin(QString* error, bool* namesTaken)
     }
     // Noted before any piece exists: a start after a kill finds every one.
     registerSave();
+    // A save refused before its note stands leaves nothing for the next
+    // start to settle: as with Abandon(), the register forgets it, unless its
+    // folder stays or pieces of earlier saves are still to go.
+    const auto giveUp = [this](bool made) {
+        const bool gone = !made || RemoveTree(m_sStaged);
+        m_sStaged.clear();
+        if (gone && m_vecCarried.isEmpty())
+            unregisterSave();
+        return false;
+    };
     m_sStaged = m_sDataFolder + QLatin1Char('/') + staged;
     if (VX_MakeFolderAt(m_sStaged) != 0) {
         *error = withReason(m_sStaged, reasonOf(errno));
-        m_sStaged.clear();
-        return false;
+        return giveUp(false);
     }
     m_Note = SNote();
     m_Note.state = SNote::Staging;
@@ -1806,15 +1831,10 @@ bool CProjectSwitch::Begin(QString* error, bool* namesTaken)
     m_Note.leftovers = m_vecCarried;
     if (why != 0 || !m_Note.folder.valid || (old && !m_Note.asideId.valid)) {
         *error = withReason(old && m_Note.folder.valid ? m_sData : m_sStaged, reasonOf(why != 0 ? why : ENOENT));
-        RemoveTree(m_sStaged);
-        m_sStaged.clear();
-        return false;
+        return giveUp(true);
     }
-    if (!writeNote(m_sStaged, m_Note, error)) {
-        RemoveTree(m_sStaged);
-        m_sStaged.clear();
-        return false;
-    }
+    if (!writeNote(m_sStaged, m_Note, error))
+        return giveUp(true);
     // The folder the save puts aside carries its token: a folder that gets
     // its identity from the disk later is not taken for it.
     if (old) {

@@ -158,6 +158,11 @@ public:
     QString GetFileName(int i) const;
     // False after a save of the series' side files failed.
     bool LastSaveSucceeded() const { return m_bLastSaveSucceeded; }
+    // "Projekt gespeichert" of a series saved within a project's save
+    // (IProject::Save), which the writer may still refuse as a whole: it
+    // waits for the writer, who posts it once the whole project is in place.
+    // A series saved on its own posts it at once.
+    void PostProjectSaved() const;
 
     // ---- RAW development of the series
     void CalcRAWAdjust(VX_RAWADJUST_DATA data);
@@ -304,6 +309,8 @@ private:
     // Rebuilds synthetic exposures from the master and every preview, in parallel jobs.
     void RebuildPreviews(int width, int height);
     ERole m_eRole;
+    // The last save's "Projekt gespeichert" waits for PostProjectSaved().
+    mutable bool m_bSavedUntold = false;
 };
 
 // The current series; null when there is none.

@@ -263,6 +263,7 @@ QString CExposureSeries::GetFileName(int i) const
 void CExposureSeries::SaveProject(QSettings& settings, QString const& folder) const
 {
     const double t0 = VX_UI_GetActualTime();
+    m_bSavedUntold = false;
     HDRProgressThread::AddMessage(kSaveCategory, seriesText("Speichere Projektdatei."), 0);
     const int n = std::min(Count(), MaxExposures);
     const int compression = VX_UI_GetBufferCompressionMode() ? 1 : 0;
@@ -358,11 +359,22 @@ void CExposureSeries::SaveProject(QSettings& settings, QString const& folder) co
     }
 
     m_bLastSaveSucceeded = !failed;
-    if (failed)
+    if (failed) {
         IProject::ReportSaveFailure();
-    else
-        HDRProgressThread::AddMessage(kSaveCategory, seriesText("Projekt gespeichert"), 0);
+    } else {
+        m_bSavedUntold = true;
+        if (!IProject::s_bSaving)
+            PostProjectSaved();
+    }
     zoInfo(lcModel, "%11.4f ms Save Project time", VX_UI_CalcTimeDifference(t0));
+}
+
+void CExposureSeries::PostProjectSaved() const
+{
+    if (!m_bSavedUntold)
+        return;
+    m_bSavedUntold = false;
+    HDRProgressThread::AddMessage(kSaveCategory, seriesText("Projekt gespeichert"), 0);
 }
 
 // ---------------------------------------------------------------- loading

@@ -12,6 +12,8 @@
 #include <QEvent>
 #include <QFile>
 #include <QMessageBox>
+#include <QMutex>
+#include <QPointer>
 #include <QPushButton>
 #include <QString>
 #include <QStringList>
@@ -67,6 +69,19 @@ public:
     {
         QObject::connect(&m_timer, &QTimer::timeout, [this] {
             HDRProgressThread* progress = HDRProgressThread::s_pInstance;
+            if (progress && progress != m_watched) {
+                m_watched = progress;
+                // Direct: a line sent right before the window closes is kept too.
+                QObject::connect(
+                    progress, &HDRProgressThread::sendMessage, &m_timer,
+                    [this](const SMessage& message, float) {
+                        if (message.text.isEmpty())
+                            return;
+                        QMutexLocker lock(&m_mutex);
+                        m_sent << message.text;
+                    },
+                    Qt::DirectConnection);
+            }
             HDRProgressWindow* window = progress ? progress->GetWindow() : nullptr;
             if (!window)
                 return;
@@ -83,8 +98,20 @@ public:
         m_timer.start(10);
     }
     QString Log() const { return m_done + m_current; }
+    // Every line sent to the progress windows from the watcher's first look
+    // at each on, as it was sent: also the last lines of an operation whose
+    // window closes before its log shows them.
+    QStringList Sent() const
+    {
+        QMutexLocker lock(&m_mutex);
+        return m_sent;
+    }
 
 private:
+    // Before the timer, whose connections may still deliver while it goes.
+    mutable QMutex m_mutex;
+    QStringList m_sent;
+    QPointer<HDRProgressThread> m_watched;
     QTimer m_timer;
     QString m_done;
     QString m_current;

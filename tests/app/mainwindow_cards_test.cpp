@@ -19,6 +19,7 @@
 #include "hdrprogresswindow.h"
 #include "hdrprojectswitch.h"
 #include "hdrstatistic.h"
+#include "io/VX_safefile.h"
 #include "modalhelpers.h"
 #include "options.h"
 #include "projectpieces.h"
@@ -123,6 +124,8 @@ QStringList namesIn(const QString& folder)
 // The words of a save refused because the project's drive is gone, and
 // those of the raw calls that must not stand in their place.
 const QString kDriveGone = QStringLiteral("Wurde ein Laufwerk entfernt?");
+// The series' word of a project saved.
+const QString kSaved = QStringLiteral("Projekt gespeichert");
 const QStringList kRawWords{QStringLiteral("konnte nicht erstellt werden"), QStringLiteral("nicht gefunden"),
                             QStringLiteral("fehlt oder wurde ersetzt")};
 
@@ -247,8 +250,9 @@ class MainWindowCardsTest : public QObject
     float weight() { return w().ExposureSeries()->m_vecExposures[1]->m_fGlobalWeight; }
     void setWeight(float value) { w().ExposureSeries()->m_vecExposures[1]->m_fGlobalWeight = value; }
 
-    // A save of the changed project; its progress log, and the boxes that came.
-    QString save(QStringList* boxes = nullptr)
+    // A save of the changed project; its progress log, the boxes that came
+    // and every line it sent (the last ones too).
+    QString save(QStringList* boxes = nullptr, QStringList* sent = nullptr)
     {
         w().SaveProjectAct()->setEnabled(true);
         DocumentsTest::ProgressWatcher watcher;
@@ -256,6 +260,8 @@ class MainWindowCardsTest : public QObject
         w().saveProjectFile();
         if (boxes)
             *boxes = closer.texts;
+        if (sent)
+            *sent = watcher.Sent();
         return watcher.Log();
     }
 
@@ -265,7 +271,7 @@ class MainWindowCardsTest : public QObject
         bool pulled = false;
         bool succeeded = false;
         QString log;
-        QStringList boxes;
+        QStringList boxes, sent;
         // The calls that made something under the mount point left behind.
         QStringList intoMountPoint;
         // What the mount point held after the save, and after the next one.
@@ -308,7 +314,7 @@ class MainWindowCardsTest : public QObject
                     run.pulled = pullDrive(mountPoint, pulledAway(), true);
                 return 0;
             });
-            run.log = save(&run.boxes);
+            run.log = save(&run.boxes, &run.sent);
         }
         run.succeeded = w().LastProjectSaveSucceeded();
         run.mountPoint = treeOf(mountPoint);
@@ -354,6 +360,10 @@ class MainWindowCardsTest : public QObject
             faults << QStringLiteral("not saved, but the drive holds: ") + differences(run.back, old);
         if (!run.succeeded && (!run.log.contains(kDriveGone) || !rawWordsIn(run.log).isEmpty()))
             faults << QStringLiteral("refused with: ") + errors(run.log);
+        // The word of a saved project comes with a save that went through, and with no other.
+        if (run.succeeded != run.sent.contains(kSaved))
+            faults << (run.succeeded ? QStringLiteral("saved without \"%1\"") : QStringLiteral("refused with \"%1\""))
+                          .arg(kSaved);
         // The next save, the drive still gone, is refused as well.
         if (run.nextSucceeded)
             faults << QStringLiteral("the next save, the drive still gone, saved");
@@ -590,6 +600,87 @@ private slots:
         if (QTest::currentTestFailed())
             return;
         QCOMPARE(weight(), 0.75f);
+        dropProject();
+    }
+
+    // A save under a new name into a new folder of the drive, each folder
+    // open of the save on the drive refused in turn, also when asked again:
+    // the drive is where it was, so no save says that the folder is not the
+    // project's any more or that a drive was pulled. A refused save gives the
+    // drive's reason and leaves the folder empty and the window the old
+    // project's; one that goes through says so. The old project stays as it
+    // was either way.
+    void aSaveIntoANewFolderWhoseOpenIsRefusedGivesTheReason()
+    {
+        const QString path = driveWithProject(QString(), QStringLiteral("venedig"));
+        QVERIFY(!path.isEmpty());
+        const QString folder = drive() + QStringLiteral("/q");
+        const QString target = folder + QStringLiteral("/venedig2.zarnProject");
+        const QString reason = VX_SystemErrorText(EIO);
+        const Tree before = treeOf(drive());
+        // A save of the opened and changed project into the new folder, the
+        // k-th open refused twice (0: none): its log, and every line it sent
+        // (the last ones too, which the window may close before it shows).
+        const auto saveInto = [&](int k, QString* log, QStringList* sent) {
+            openAlone(path);
+            setWeight(0.75f);
+            if (!QDir(folder).removeRecursively() || !QDir().mkpath(folder))
+                return QStringList();
+            w().SaveProjectAct()->setEnabled(true);
+            DocumentsTest::ProgressWatcher watcher;
+            DocumentsTest::BoxCloser boxes;
+            QStringList opens;
+            {
+                const DriveSeams::CFailingLooks failing(drive(), k, EIO, 2, DriveSeams::FolderOpen);
+                w().SaveProjectFromFilePath(target);
+                opens = DriveSeams::Looks();
+            }
+            *log = watcher.Log();
+            *sent = watcher.Sent();
+            if (!boxes.texts.isEmpty())
+                *log += QStringLiteral("\nbox: ") + boxes.texts.join(QStringLiteral("\nbox: "));
+            return opens;
+        };
+        QString log;
+        QStringList sent;
+        const QStringList opens = saveInto(0, &log, &sent);
+        QVERIFY2(w().LastProjectSaveSucceeded(), qPrintable(log));
+        QVERIFY2(!opens.isEmpty(), qPrintable(log));
+        QStringList faults;
+        for (int k = 1; k <= opens.size(); ++k) {
+            saveInto(k, &log, &sent);
+            const bool saved = w().LastProjectSaveSucceeded();
+            QStringList found;
+            if (log.contains(QStringLiteral("ist nicht mehr der Ordner")) || log.contains(kDriveGone))
+                found << QStringLiteral("told as another folder");
+            if (log.contains(QStringLiteral("box: ")))
+                found << QStringLiteral("a box");
+            if (saved != sent.contains(kSaved))
+                found << QStringLiteral("\"%1\" %2")
+                             .arg(kSaved, saved ? QStringLiteral("missing") : QStringLiteral("told"));
+            if (!saved && !log.contains(reason))
+                found << QStringLiteral("refused without the drive's reason");
+            if (!saved && (w().GetProjectPath() != path || !namesIn(folder).isEmpty()))
+                found << QStringLiteral("refused, yet the window is %1 and the folder holds %2")
+                             .arg(w().GetProjectPath(), namesIn(folder).join(QStringLiteral(", ")));
+            QDir(folder).removeRecursively();
+            if (treeOf(drive()) != before)
+                found << QStringLiteral("the old project changed: ") + differences(treeOf(drive()), before);
+            // The lines of the log that tell what went wrong.
+            const QStringList told = log.split(QLatin1Char('\n'))
+                                         .filter(QRegularExpression(QStringLiteral("Dateifehler|gespeichert|box: ")));
+            if (!found.isEmpty())
+                faults << QStringLiteral("open %1 of %2 (%3) refused: %4\n  %5")
+                              .arg(k)
+                              .arg(opens.size())
+                              .arg(opens[k - 1], found.join(QStringLiteral("; ")), told.join(QStringLiteral("\n  ")));
+        }
+        // Each on its own line: the failure's message holds only so much.
+        for (const QString& fault : std::as_const(faults))
+            qWarning("%s", qPrintable(fault));
+        QVERIFY2(faults.isEmpty(),
+                 qPrintable(QStringLiteral("%1 of %2 runs went wrong, first:\n").arg(faults.size()).arg(opens.size()) +
+                            faults.value(0)));
         dropProject();
     }
 

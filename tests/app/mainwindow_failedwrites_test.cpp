@@ -93,6 +93,8 @@ class MainWindowFailedWritesTest : public QObject
     struct SRun {
         bool succeeded = false;
         QString log;
+        // Every line the save sent, the last ones too.
+        QStringList sent;
         QString failed;
         Tree tree;
         // Boxes that came up: a failed write is told in the save's messages.
@@ -116,6 +118,7 @@ class MainWindowFailedWritesTest : public QObject
         }
         run.succeeded = w().LastProjectSaveSucceeded();
         run.log = watcher.Log();
+        run.sent = watcher.Sent();
         run.tree = treeOf(m_folder);
         run.boxes = boxes.texts;
         return run;
@@ -131,6 +134,10 @@ class MainWindowFailedWritesTest : public QObject
     {
         const QByteArray context = (what + QStringLiteral(": ") + run.failed).toUtf8();
         QVERIFY2(run.boxes.isEmpty(), (context + " box: " + run.boxes.join(QLatin1Char('\n')).toUtf8()).constData());
+        // The word of a saved project comes with a save that went through, and with no other.
+        QVERIFY2(run.sent.contains(QStringLiteral("Projekt gespeichert")) == run.succeeded,
+                 (context + (run.succeeded ? " saved\n" : " refused\n") + run.sent.join(QLatin1Char('\n')).toUtf8())
+                     .constData());
         if (run.succeeded) {
             QVERIFY2(run.tree == saved,
                      (context + " saved, but: " + differences(run.tree, saved).toUtf8()).constData());

@@ -39,8 +39,8 @@
 #include <vector>
 
 // Which seam refuses: a read, the look by name of a side file's reader, the
-// look at its open descriptor, or an open.
-enum class ESeam { Read, Look, DescriptorLook, Open };
+// look at its open descriptor, an open, or the question whether it may be read.
+enum class ESeam { Read, Look, DescriptorLook, Open, Access };
 Q_DECLARE_METATYPE(ESeam)
 
 namespace
@@ -145,7 +145,12 @@ class MainWindowRefusedReadsTest : public QObject
         return DriveSeams::Looks();
     }
 
-    static unsigned looksOf(ESeam seam) { return seam == ESeam::Open ? DriveSeams::Open : DriveSeams::AllLooks; }
+    static unsigned looksOf(ESeam seam)
+    {
+        return seam == ESeam::Open     ? unsigned(DriveSeams::Open)
+               : seam == ESeam::Access ? unsigned(DriveSeams::Access)
+                                       : unsigned(DriveSeams::AllLooks);
+    }
 
     // The calls (from 1) of `seam` at `file` among `calls`: a read of it; the
     // look by name that its reader makes right before it looks at the open
@@ -157,7 +162,7 @@ class MainWindowRefusedReadsTest : public QObject
         for (int i = 0; i < calls.size(); ++i) {
             if (!calls[i].endsWith(QLatin1Char(' ') + file))
                 continue;
-            if (seam == ESeam::Read || seam == ESeam::Open ||
+            if (seam == ESeam::Read || seam == ESeam::Open || seam == ESeam::Access ||
                 (seam == ESeam::DescriptorLook && calls[i] == descriptor) ||
                 (seam == ESeam::Look && calls[i] != descriptor && calls.value(i + 1) == descriptor))
                 at << i + 1;
@@ -287,6 +292,11 @@ private slots:
         for (const SUnreadable& row : unreadable)
             QTest::addRow("%s, no right to read", row.name)
                 << QString::fromLatin1(row.file) << ESeam::Open << row.last << EACCES << row.times << false
+                << QStringLiteral("keine Leseberechtigung");
+        // The project file that the user may not read is told so, as the files of its data folder are.
+        for (const int error : {EACCES, EPERM})
+            QTest::addRow("project file, no right to read (%s)", error == EACCES ? "EACCES" : "EPERM")
+                << QStringLiteral("1.zarnProject") << ESeam::Access << false << error << 1 << false
                 << QStringLiteral("keine Leseberechtigung");
     }
     void aRefusedReadIsToldAsTheDrives()

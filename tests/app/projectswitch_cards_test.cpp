@@ -638,18 +638,24 @@ private slots:
     // Where the project lies, looked at by name: a look the drive refuses once
     // is asked again and gives the place; one refused twice gives no place,
     // only the drive's reason, and the account of the place says that reason,
-    // not that the folder is gone or never was.
+    // not that the folder is gone, never was or is another one. The look is
+    // the folder's identity, or the open that asks whether its drive keeps
+    // its numbers (an open refused is no drive that makes them up).
     void aPlaceTheDriveRefusesIsNoPlace_data()
     {
+        QTest::addColumn<unsigned>("looks");
         QTest::addColumn<int>("times");
         QTest::addColumn<int>("error");
-        for (const int times : {1, 2})
-            for (const int error : {EIO, ESTALE, ENOTCONN})
-                QTest::addRow("refused %s, %s", times == 1 ? "once" : "twice", qPrintable(errorName(error)))
-                    << times << error;
+        for (const unsigned looks : {unsigned(DriveSeams::Statx), unsigned(DriveSeams::FolderOpen)})
+            for (const int times : {1, 2})
+                for (const int error : {EIO, ESTALE, ENOTCONN})
+                    QTest::addRow("%s refused %s, %s", looks == DriveSeams::Statx ? "identity" : "open",
+                                  times == 1 ? "once" : "twice", qPrintable(errorName(error)))
+                        << looks << times << error;
     }
     void aPlaceTheDriveRefusesIsNoPlace()
     {
+        QFETCH(unsigned, looks);
         QFETCH(int, times);
         QFETCH(int, error);
         if (!DriveSeams::Available())
@@ -660,11 +666,11 @@ private slots:
         QString problem;
         {
             // The project's folder lies directly in the test's folder, which the seam sees beneath it.
-            const DriveSeams::CFailingLooks failing(m_temp->path(), 1, error, times, DriveSeams::Statx);
+            const DriveSeams::CFailingLooks failing(m_temp->path(), 1, error, times, looks);
             place = CProjectSwitch(m_project).Place();
         }
         {
-            const DriveSeams::CFailingLooks failing(m_temp->path(), 1, error, times, DriveSeams::Statx);
+            const DriveSeams::CFailingLooks failing(m_temp->path(), 1, error, times, looks);
             problem = CProjectSwitch(m_project).PlaceProblem(opened);
         }
         const QString reason = VX_SystemErrorText(error);
@@ -672,6 +678,7 @@ private slots:
             QVERIFY(place.Known());
             QCOMPARE(place.error, 0);
             QVERIFY(place.fileFolder == opened.fileFolder);
+            QCOMPARE(place.fileFolder.kept, opened.fileFolder.kept);
             QVERIFY2(problem.isEmpty(), qPrintable(problem));
             return;
         }

@@ -18,6 +18,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMap>
+#include <QRegularExpression>
 #include <QScopeGuard>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -26,6 +27,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cerrno>
 #include <functional>
 #include <thread>
 
@@ -819,6 +821,56 @@ private slots:
         // A completed save leaves nothing in the register either.
         QVERIFY(save(m_project, "3"));
         QCOMPARE(EntriesOf(registerFolder), QStringList());
+    }
+
+    // A save that the drive refuses in its first steps (the write of its
+    // note, the sync of the note's folder, the sync of the marker's folder)
+    // fails with the drive's reason and leaves nothing beside the project:
+    // the register forgets it at once, not only at the next start.
+    void aSaveRefusedAtItsBeginLeavesNoEntry_data()
+    {
+        QTest::addColumn<QString>("call"); // the call that fails, as a pattern of a whole call
+        const QString staged = QStringLiteral("1\\.zarndata\\.new");
+        QTest::newRow("the write of its note")
+            << QStringLiteral("^p?write\\S* \\S+/") + staged + QStringLiteral("/\\.zarnsave\\.note\\.zotmp-.*");
+        QTest::newRow("the sync of its note's folder") << QStringLiteral("^fsync \\S+/") + staged + QLatin1Char('$');
+        QTest::newRow("the sync of its marker's folder") << QStringLiteral("^fsync \\S+/1\\.zarndata$");
+    }
+    void aSaveRefusedAtItsBeginLeavesNoEntry()
+    {
+        QFETCH(QString, call);
+        if (!WriteFaults::Available())
+            QSKIP("the failing writes are not built with the sanitizers");
+        const QString user = m_temp->filePath(QStringLiteral("user"));
+        CProjectSwitch::UseRegisterIn(user);
+        const auto unregister = qScopeGuard([] { CProjectSwitch::UseRegisterIn(QString()); });
+        const QString registerFolder = user + QStringLiteral("/projectsaves");
+        QStringList calls;
+        {
+            const WriteFaults::CArmed counting(m_folder, WriteFaults::EMode::Count);
+            QVERIFY(save(m_project, "2"));
+            calls = WriteFaults::Calls();
+        }
+        const qsizetype k = calls.indexOf(QRegularExpression(call));
+        QVERIFY2(k >= 0, qPrintable(calls.join(QLatin1Char('\n'))));
+        QString error, failed;
+        {
+            CProjectSwitch pieces(m_project);
+            QVERIFY(pieces.Lock(0));
+            pieces.Settle();
+            const WriteFaults::CArmed failing(m_folder, WriteFaults::EMode::FailOne, int(k) + 1);
+            QVERIFY(!pieces.Begin(&error));
+            failed = WriteFaults::FirstFailed();
+        }
+        QVERIFY2(QRegularExpression(call).match(failed).hasMatch(), qPrintable(failed));
+        QVERIFY2(error.contains(VX_SystemErrorText(EIO)), qPrintable(error));
+        QCOMPARE(EntriesOf(registerFolder), QStringList());
+        QCOMPARE(EntriesOf(m_folder), m_complete);
+        QCOMPARE(GenerationOf(m_project), QByteArray("2"));
+        QCOMPARE(CProjectSwitch::SettleRegistered(), 0);
+        QVERIFY(save(m_project, "3"));
+        QCOMPARE(EntriesOf(registerFolder), QStringList());
+        QCOMPARE(GenerationOf(m_project), QByteArray("3"));
     }
 
     // The start of a second window in a process-id namespace of its own (a

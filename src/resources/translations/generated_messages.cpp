@@ -45,21 +45,21 @@ namespace
     QT_TRANSLATE_NOOP("CExposureSeries", "Belichtungsreihe erzeugen"),
     // src/mainwindow/hdrmainwindow_series.cpp:260
     QT_TRANSLATE_NOOP("CExposureSeries", "Belichtungsreihe wird erzeugt."),
-    // src/model/exposureseries_project.cpp:538
+    // src/model/exposureseries_project.cpp:550
     QT_TRANSLATE_NOOP("CExposureSeries", "Belichtungsreihenbild wird dekomprimiert"),
-    // src/model/exposureseries_project.cpp:315
+    // src/model/exposureseries_project.cpp:316
     QT_TRANSLATE_NOOP("CExposureSeries", "Belichtungsreihenbild wird komprimiert"),
     // src/model/exposureseries_load.cpp:478
     QT_TRANSLATE_NOOP("CExposureSeries", "Bild wird vorbereitet"),
     // src/mainwindow/hdrlowmemoryquestion.cpp:29
     QT_TRANSLATE_NOOP("CExposureSeries", "Bilder verkleinern?"),
-    // src/model/exposureseries_project.cpp:319, src/model/exposureseries_project.cpp:542
+    // src/model/exposureseries_project.cpp:320, src/model/exposureseries_project.cpp:554
     QT_TRANSLATE_NOOP("CExposureSeries", "Bitte Geduld"),
     // src/model/exposureseries_project.cpp:170, src/model/exposureseries_project.cpp:198, src/model/exposureseries_project.cpp:223
     QT_TRANSLATE_NOOP("CExposureSeries", "Dateifehler:"),
     // src/model/exposureseries_project.cpp:156
     QT_TRANSLATE_NOOP("CExposureSeries", "Die Bildgröße im Projekt ist ungültig"),
-    // src/model/exposureseries_project.cpp:381, src/model/exposureseries_project.cpp:385, src/model/exposureseries_project.cpp:426
+    // src/model/exposureseries_project.cpp:393, src/model/exposureseries_project.cpp:397, src/model/exposureseries_project.cpp:438
     QT_TRANSLATE_NOOP("CExposureSeries", "Die Projektdatei ist beschädigt"),
     // src/model/exposureseries_load.cpp:514
     QT_TRANSLATE_NOOP("CExposureSeries", "Die Seiten des Bildes sind zu ungleich für eine Belichtungsreihe"),
@@ -73,7 +73,7 @@ namespace
     QT_TRANSLATE_NOOP("CExposureSeries", "Drei"),
     // src/model/exposureseries_project.cpp:199
     QT_TRANSLATE_NOOP("CExposureSeries", "Eine Datei fehlt oder passt nicht zum Projekt"),
-    // src/model/exposureseries_project.cpp:237, src/model/exposureseries_project.cpp:558
+    // src/model/exposureseries_project.cpp:237, src/model/exposureseries_project.cpp:570
     QT_TRANSLATE_NOOP("CExposureSeries", "Eine Datei konnte nicht gelesen werden"),
     // src/model/exposureseries_project.cpp:223
     QT_TRANSLATE_NOOP("CExposureSeries", "Eine Datei konnte nicht geschrieben werden"),
@@ -81,9 +81,9 @@ namespace
     QT_TRANSLATE_NOOP("CExposureSeries", "Elf"),
     // src/mainwindow/hdrmainwindow_series.cpp:402
     QT_TRANSLATE_NOOP("CExposureSeries", "Entfernen"),
-    // src/model/exposureseries_project.cpp:562
+    // src/model/exposureseries_project.cpp:574
     QT_TRANSLATE_NOOP("CExposureSeries", "Erzeuge Previewbilder"),
-    // src/model/exposureseries_project.cpp:572
+    // src/model/exposureseries_project.cpp:584
     QT_TRANSLATE_NOOP("CExposureSeries", "Erzeuge synthetische Bilder"),
     // src/mainwindow/hdrmainwindow_series.cpp:393
     QT_TRANSLATE_NOOP("CExposureSeries", "Es konnten keine ungenutzten Bilder gefunden werden."),
@@ -117,7 +117,7 @@ namespace
     QT_TRANSLATE_NOOP("CExposureSeries", "Kantenngleich Symmetrie"),
     // src/mainwindow/hdrmainwindow_series.cpp:392
     QT_TRANSLATE_NOOP("CExposureSeries", "Keine ungenutzten Bilder gefunden"),
-    // src/model/exposureseries_project.cpp:403
+    // src/model/exposureseries_project.cpp:415
     QT_TRANSLATE_NOOP("CExposureSeries", "Lade Projektdatei."),
     // src/mainwindow/hdrmainwindow_series.cpp:347
     QT_TRANSLATE_NOOP("CExposureSeries", "Methode auswählen?"),
@@ -129,11 +129,11 @@ namespace
     QT_TRANSLATE_NOOP("CExposureSeries", "Nicht genug physikalischer Speicher vorhanden"),
     // src/mainwindow/hdrmainwindow_series.cpp:434
     QT_TRANSLATE_NOOP("CExposureSeries", "Nicht neu laden"),
-    // src/model/exposureseries_project.cpp:418
+    // src/model/exposureseries_project.cpp:430
     QT_TRANSLATE_NOOP("CExposureSeries", "Projekt could not be loaded"),
-    // src/model/exposureseries_project.cpp:574
+    // src/model/exposureseries_project.cpp:586
     QT_TRANSLATE_NOOP("CExposureSeries", "Projekt geladen"),
-    // src/model/exposureseries_project.cpp:364
+    // src/model/exposureseries_project.cpp:377
     QT_TRANSLATE_NOOP("CExposureSeries", "Projekt gespeichert"),
     // src/mainwindow/hdrlowmemoryquestion.cpp:30
     QT_TRANSLATE_NOOP("CExposureSeries", "Reduzieren (empfohlen)"),
@@ -143,7 +143,7 @@ namespace
     QT_TRANSLATE_NOOP("CExposureSeries", "Sieben"),
     // src/mainwindow/hdrmainwindow_usertextures.cpp:261
     QT_TRANSLATE_NOOP("CExposureSeries", "Soll ein automatischer Helligkeitsangleich durchgeführt werden?"),
-    // src/model/exposureseries_project.cpp:266
+    // src/model/exposureseries_project.cpp:267
     QT_TRANSLATE_NOOP("CExposureSeries", "Speichere Projektdatei."),
     // src/mainwindow/hdrmainwindow_usertextures.cpp:249
     QT_TRANSLATE_NOOP("CExposureSeries", "Strukturgröße"),
@@ -1415,7 +1415,7 @@ namespace
     QT_TRANSLATE_NOOP("ProgressWindowTitle", "Belichtungsreihe exportieren"),
     // src/mainwindow/hdrmainwindow_series.cpp:410
     QT_TRANSLATE_NOOP("ProgressWindowTitle", "Nicht signifikante Bilder entfernen..."),
-    // src/mainwindow/hdrmainwindow_project.cpp:831
+    // src/mainwindow/hdrmainwindow_project.cpp:834
     QT_TRANSLATE_NOOP("ProgressWindowTitle", "Projekt laden"),
     // src/mainwindow/hdrmainwindow_project.cpp:438
     QT_TRANSLATE_NOOP("ProgressWindowTitle", "Projekt speichern"),
