@@ -10,6 +10,7 @@
 #include "hdrbatchwindow.h"
 #include "hdrmainwindow.h"
 #include "hdrprogresswindow.h"
+#include "hdrsaveformats.h"
 #include "postprocessing.h"
 
 #include <FreeImage.h>
@@ -38,13 +39,7 @@ QString HDRBatchProcessThread::FinishedLine(unsigned done, unsigned total, doubl
     return line;
 }
 
-QString HDRBatchProcessThread::WrittenName(const QString& path)
-{
-    static const QLatin1String kFloatTiff(".tif32");
-    if (path.endsWith(kFloatTiff, Qt::CaseInsensitive))
-        return path.left(path.size() - kFloatTiff.size()) + QLatin1String(".tif");
-    return path;
-}
+QString HDRBatchProcessThread::WrittenName(const QString& path) { return HDRSaveFormats::FileWritten(path); }
 
 QString HDRBatchProcessThread::FreeFileName(const QString& folder, const QString& title, const QString& extension)
 {

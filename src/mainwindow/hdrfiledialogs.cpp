@@ -101,14 +101,14 @@ private:
 QStringList endingsOf(const QString& filter)
 {
     static const QRegularExpression patterns(QStringLiteral("\\(([^()]*)\\)\\s*$"));
+    static const QRegularExpression wildcard(QStringLiteral("[*?\\[]"));
     QStringList endings;
     for (const QString& type : filter.split(QStringLiteral(";;"))) {
         const QRegularExpressionMatch match = patterns.match(type);
         if (!match.hasMatch())
             continue;
         for (const QString& pattern : match.captured(1).split(QLatin1Char(' '), Qt::SkipEmptyParts))
-            if (pattern.startsWith(QLatin1String("*.")) && pattern.size() > 2 &&
-                !pattern.mid(1).contains(QRegularExpression(QStringLiteral("[*?\\[]"))))
+            if (pattern.startsWith(QLatin1String("*.")) && pattern.size() > 2 && !pattern.mid(1).contains(wildcard))
                 endings << pattern.mid(1);
     }
     return endings;

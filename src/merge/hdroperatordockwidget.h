@@ -120,8 +120,7 @@ public:
     const QString& FusionProfileListRefusal() const { return m_sProfileListRefusal; }
     void FusionProfileComboBoxSetToIndexZero();
     QString ProfilesFolder() const;
-    // The file of the listed profile `name` (an entry's text): the list shows
-    // each file's name without its one ending, so every entry finds its file.
+    // The file of the listed profile `name` (an entry's text).
     QString ProfileFile(QString const& name) const;
     // The entry of the profile list the dock showed last.
     int FusionProfileEntry() const { return m_iProfileEntry; }
