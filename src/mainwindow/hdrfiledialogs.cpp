@@ -1,13 +1,20 @@
 #include "hdrfiledialogs.h"
 #include "hdrsaveformats.h"
 
+#include "io/VX_folderanchor.h"
+#include "io/VX_safefile.h"
+
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QRegularExpression>
+
+#include <cerrno>
+#include <unistd.h>
 
 namespace
 {
@@ -41,23 +48,63 @@ namespace
 // Qt's overwrite question, in its words and from its catalogue.
 const char* const kReplaceQuestion = "%1 already exists.\nDo you want to replace it?";
 
-bool askToReplace(QWidget* parent, const QString& title, const QString& path)
+QString dialogText(const char* text) { return QCoreApplication::translate("HDRFileDialogs", text); }
+
+// Asks about the first of the files `existing`; the others, when there are
+// more, are named beneath, so that "Yes" replaces nothing unnamed.
+bool askToReplace(QWidget* parent, const QString& title, const QStringList& existing)
 {
-    return QMessageBox::warning(
-               parent, title,
-               QCoreApplication::translate("QFileDialog", kReplaceQuestion).arg(QFileInfo(path).fileName()),
-               QMessageBox::Yes | QMessageBox::No, QMessageBox::No) == QMessageBox::Yes;
+    QMessageBox box(
+        QMessageBox::Warning, title,
+        QCoreApplication::translate("QFileDialog", kReplaceQuestion).arg(QFileInfo(existing.first()).fileName()),
+        QMessageBox::Yes | QMessageBox::No, parent);
+    box.setDefaultButton(QMessageBox::No);
+    if (existing.size() > 1) {
+        QStringList others;
+        for (qsizetype i = 1; i < existing.size(); ++i)
+            others << QFileInfo(existing[i]).fileName();
+        box.setInformativeText(dialogText("Ebenso ersetzt werden: %1").arg(others.join(QStringLiteral(", "))));
+    }
+    return box.exec() == QMessageBox::Yes;
 }
 
-// Qt's save dialog, which asks about the name as typed; the name written may
-// have an ending added, so the question is asked about that name here. No
-// Q_OBJECT: Qt offers its native dialog only to its own class.
+// Why the file `ahead` names cannot be made in its folder: that folder is
+// not there, is no folder or takes no new files. Empty when it can.
+QString folderProblem(const SWriteTarget& ahead)
+{
+    const QString folder = QFileInfo(ahead.file).absolutePath();
+    const SVXLook seen = VX_Look(folder, true);
+    int error = seen.error;
+    if (!error && !seen.there)
+        error = ENOENT;
+    else if (!error && !seen.dir())
+        error = ENOTDIR;
+    else if (!error && VX_AccessAt(folder, W_OK) != 0)
+        error = errno;
+    return error ? VX_SystemErrorText(error) : QString();
+}
+
+// Tells that `name` cannot be saved, and the file and reason why.
+void tellUnwritable(QWidget* parent, const QString& title, const QString& name, const SWriteTarget& ahead,
+                    const QString& reason)
+{
+    QMessageBox box(QMessageBox::Warning, title,
+                    dialogText("%1 kann nicht gespeichert werden.").arg(QFileInfo(name).fileName()), QMessageBox::Ok,
+                    parent);
+    box.setInformativeText(VX_FileFailureText(QDir::toNativeSeparators(ahead.file), reason));
+    box.exec();
+}
+
+// Qt's save dialog, which asks about the name as typed; the files written
+// may be others (an ending added, a numbered series), so the question is
+// asked about those here. No Q_OBJECT: Qt offers its native dialog only to
+// its own class.
 class CSaveFileDialog : public QFileDialog
 {
 public:
     CSaveFileDialog(QWidget* parent, const QString& caption, const QString& path, const QString& filter,
-                    HDRFileDialogs::FWrittenName written)
-        : QFileDialog(parent, caption, path, filter), m_Written(std::move(written))
+                    HDRFileDialogs::FWrittenName written, HDRFileDialogs::FWrittenFiles files)
+        : QFileDialog(parent, caption, path, filter), m_Written(std::move(written)), m_Files(std::move(files))
     {
         setAcceptMode(QFileDialog::AcceptSave);
         setSupportedSchemes(QStringList(QStringLiteral("file")));
@@ -68,21 +115,35 @@ public:
 
     void accept() override
     {
-        const QStringList files = selectedFiles();
-        const QString chosen = files.size() == 1 ? files.first() : QString();
-        const QString written = chosen.isEmpty() || QFileInfo(chosen).isDir() ? chosen : Written(chosen);
-        const QString file = HDRSaveFormats::FileWritten(written);
-        if (file == chosen) {
+        const QStringList selected = selectedFiles();
+        const QString chosen = selected.size() == 1 ? selected.first() : QString();
+        // A folder typed is opened, as Qt does.
+        if (chosen.isEmpty() || QFileInfo(chosen).isDir()) {
             QFileDialog::accept();
             return;
         }
-        // A dangling link counts too: the write would replace it.
-        const QFileInfo target(file);
-        if ((target.exists() || target.isSymLink()) && !askToReplace(this, windowTitle(), file)) {
-            if (testAttribute(Qt::WA_DontShowOnScreen)) {
-                m_bAskAgain = true;
-                reject();
+        const QString name = Written(chosen);
+        const QStringList files =
+            m_Files ? m_Files(name, selectedNameFilter()) : QStringList{HDRSaveFormats::FileWritten(name)};
+        QStringList existing;
+        for (const QString& file : files) {
+            const SWriteTarget ahead = CSafeFile::LookAhead(file);
+            const QString problem = ahead.writable() ? folderProblem(ahead) : ahead.reason();
+            if (!problem.isEmpty()) {
+                tellUnwritable(this, windowTitle(), file, ahead, problem);
+                stay();
+                return;
             }
+            if (ahead.exists)
+                existing << file;
+        }
+        // Qt asks about the name typed when that is what is written.
+        if (files == QStringList{chosen}) {
+            QFileDialog::accept();
+            return;
+        }
+        if (!existing.isEmpty() && !askToReplace(this, windowTitle(), existing)) {
+            stay();
             return;
         }
         // The name chosen is not the one written: Qt's question about it would be the wrong one.
@@ -92,7 +153,17 @@ public:
     }
 
 private:
+    // Back to the dialog, or, for a native one already closed, to a new one.
+    void stay()
+    {
+        if (testAttribute(Qt::WA_DontShowOnScreen)) {
+            m_bAskAgain = true;
+            reject();
+        }
+    }
+
     HDRFileDialogs::FWrittenName m_Written;
+    HDRFileDialogs::FWrittenFiles m_Files;
     bool m_bAskAgain = false;
 };
 
@@ -116,7 +187,8 @@ QStringList endingsOf(const QString& filter)
 } // namespace
 
 QString HDRFileDialogs::GetSaveFileName(QWidget* parent, const QString& caption, const QString& path,
-                                        const QString& filter, QString* selectedFilter, FWrittenName written)
+                                        const QString& filter, QString* selectedFilter, FWrittenName written,
+                                        FWrittenFiles files)
 {
     if (!written)
         written = [filter](const QString& chosen, const QString& selected) {
@@ -132,7 +204,7 @@ QString HDRFileDialogs::GetSaveFileName(QWidget* parent, const QString& caption,
     }
     QString start = path;
     for (;;) {
-        CSaveFileDialog dialog(parent, caption, start, filter, written);
+        CSaveFileDialog dialog(parent, caption, start, filter, written, files);
         if (!selected.isEmpty())
             dialog.selectNameFilter(selected);
         const bool accepted = dialog.exec() == QDialog::Accepted;

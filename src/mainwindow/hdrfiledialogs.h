@@ -34,12 +34,21 @@ QString GetOpenFileName(QWidget* parent, const QString& caption, const QString& 
 // The name written for the name chosen in a save dialog with the type `selected`.
 using FWrittenName = std::function<QString(const QString& chosen, const QString& selected)>;
 
+// The files a command writes for the name its save dialog returns, with the
+// type `selected`, where that is not the file of the name itself (a numbered
+// series, say).
+using FWrittenFiles = std::function<QStringList(const QString& name, const QString& selected)>;
+
 // Qt's save dialog with default options. The name is the one written: a name
 // chosen without one of the dialog's endings gets the chosen type's (or
-// `written` makes it), and when that name exists the user is asked, with Qt's
-// own question, before it is returned; "No" goes back to the dialog.
+// `written` makes it). Before it is returned, the files written for it (that
+// name's file, or those `files` gives) are looked at as the writer will: when
+// one of them cannot be written there (a folder, a link to nowhere, a folder
+// that is not there) the user is told and stays in the dialog; when some
+// exist, the user is asked, with Qt's own question, whether to replace them;
+// "No" goes back to the dialog.
 QString GetSaveFileName(QWidget* parent, const QString& caption, const QString& path, const QString& filter,
-                        QString* selectedFilter, FWrittenName written = {});
+                        QString* selectedFilter, FWrittenName written = {}, FWrittenFiles files = {});
 // `path` as it is when its file name ends in an ending one of the types of
 // `filters` offers (in any case), else with the first ending of the type
 // `selected` added, or, when that type has none, of the first type that has one.

@@ -185,12 +185,17 @@ QString proposedName(CExposureSeries* series)
 
 // The save dialog of the series exports: it starts in the results folder when
 // one is set, else in the remembered folder, which then takes the answer's.
-QString askTarget(HDRMainWindow& window, const QString& title, const QString& filters, QString* selectedFilter)
+// The `count` numbered files written for the name are what it asks about.
+QString askTarget(HDRMainWindow& window, const QString& title, const QString& filters, QString* selectedFilter,
+                  int count)
 {
     const QString results = resultsFolder();
     const QString folder = results.isEmpty() ? window.pathfromFolderSettings(kLastDialogPath) : results;
     const QString path = HDRFileDialogs::GetSaveFileName(
-        &window, title, folder + QLatin1Char('/') + proposedName(window.ExposureSeries()), filters, selectedFilter);
+        &window, title, folder + QLatin1Char('/') + proposedName(window.ExposureSeries()), filters, selectedFilter, {},
+        [count](const QString& name, const QString& selected) {
+            return SeriesFiles::NumberedNames(name, count, selected);
+        });
     if (!path.isEmpty() && results.isEmpty())
         window.pathToFolderSettings(path, kLastDialogPath, true);
     return path;
@@ -238,14 +243,11 @@ void HDRMainWindow::createExposureSeries(QString FilePath)
         FilePath = askTarget(*this, tr("Belichtungsreihe exportieren"),
                              QStringLiteral("Jpeg 8-Bit (*.jpg)") + QStringLiteral(";;TIF 8-Bit (*.tif)") +
                                  QStringLiteral(";;TIFF 16-Bit (*.tiff)"),
-                             &selectedFilter);
+                             &selectedFilter, n);
         if (FilePath.isEmpty())
             return;
     }
-    QString base, extension;
-    SeriesFiles::SplitTarget(FilePath, &base, &extension);
-    if (extension.isEmpty())
-        extension = SeriesFiles::FilterSuffix(selectedFilter);
+    const QStringList names = SeriesFiles::NumberedNames(FilePath, n, selectedFilter);
     if (!folderWritable(FilePath)) {
         showNote(*this, QMessageBox::Warning, title, fileErrorText(FilePath));
         return;
@@ -279,7 +281,7 @@ void HDRMainWindow::createExposureSeries(QString FilePath)
         }
         auto params = std::make_unique<VX_Params>();
         for (int i = 0; i < n; ++i) {
-            const QString name = SeriesFiles::NumberedName(base, i + 1, extension);
+            const QString& name = names[i];
             bool made = true;
             if (gammaMethod) {
                 const double gamma = SeriesFiles::GammaExponent(range, i, n);
@@ -511,15 +513,13 @@ void HDRMainWindow::exportExposureSeries(QString path)
     QString selectedFilter = kTiff16Filter;
     if (path.isEmpty()) {
         path = askTarget(*this, title, QStringLiteral("TIF 8-Bit (*.tif)") + QStringLiteral(";;TIFF 16-Bit (*.tiff)"),
-                         &selectedFilter);
+                         &selectedFilter, series->Count());
         if (path.isEmpty())
             return;
     }
-    QString base, extension;
-    SeriesFiles::SplitTarget(path, &base, &extension);
-    if (extension.isEmpty())
-        extension = SeriesFiles::FilterSuffix(selectedFilter);
-    const QString ending = extension.toLower();
+    const int n = series->Count();
+    const QStringList names = SeriesFiles::NumberedNames(path, n, selectedFilter);
+    const QString ending = QFileInfo(names.value(0)).suffix().toLower();
     if (ending != QLatin1String("tif") && ending != QLatin1String("tiff")) {
         showNote(*this, QMessageBox::Warning, title,
                  tr("Dateiformat wird nicht unterstützt:") + QLatin1Char(' ') + path);
@@ -543,11 +543,10 @@ void HDRMainWindow::exportExposureSeries(QString path)
         HDRProgressThread::AddMessage(kSaveCategory, tr("Belichtungsreihe wird exportiert."), 0);
         HDRProgressThread::SetTitle(titleText("Belichtungsreihe exportieren"));
         HDRProgressThread::AddMessage(kSaveCategory, 0.0f);
-        const int n = series->Count();
         const bool fullSizeBuffers = VX_UI_GetPreviewScalingFactor() < 1.0f;
         for (int e = 1; e <= n; ++e) {
             CExposure* exposure = series->m_vecExposures[size_t(e - 1)];
-            const QString name = SeriesFiles::NumberedName(base, e, extension);
+            const QString& name = names[e - 1];
             const bool ok = fullSizeBuffers
                                 ? ExportExposureFile(name, exposure->m_pBuffer, exposure->m_pWeightmap,
                                                      exposure->m_pManualWeightmap, series->m_iWidth, series->m_iHeight,

@@ -59,6 +59,18 @@ QString SeriesFiles::FilterSuffix(const QString& filter)
     return match.hasMatch() ? match.captured(1) : QString();
 }
 
+QStringList SeriesFiles::NumberedNames(const QString& target, int count, const QString& selectedFilter)
+{
+    QString base, extension;
+    SplitTarget(target, &base, &extension);
+    if (extension.isEmpty())
+        extension = FilterSuffix(selectedFilter);
+    QStringList names;
+    for (int number = 1; number <= count; ++number)
+        names << NumberedName(base, number, extension);
+    return names;
+}
+
 const SeriesFiles::SRange& SeriesFiles::SyntheticRange(int index)
 {
     return kRanges[std::clamp(index, 0, int(std::size(kRanges)) - 1)];

@@ -5,6 +5,7 @@
 
 #include <FreeImage.h>
 #include <QString>
+#include <QStringList>
 
 #include <cstdint>
 
@@ -17,6 +18,9 @@ void SplitTarget(const QString& path, QString* base, QString* extension);
 QString NumberedName(const QString& base, int number, const QString& extension);
 // The ending of a dialog filter such as "TIFF 16-Bit (*.tiff)" ("tiff"), or empty.
 QString FilterSuffix(const QString& filter);
+// The `count` numbered names of a series written for `target`; a target
+// without an ending takes that of the type `selectedFilter`.
+QStringList NumberedNames(const QString& target, int count, const QString& selectedFilter);
 
 // One choice of the exposure range of a synthetic series.
 struct SRange {

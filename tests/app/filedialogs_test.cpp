@@ -3,6 +3,8 @@
 // of that name exists the user is asked first, with Qt's own question, also
 // when the ending was added to the name typed.
 #include "hdrfiledialogs.h"
+#include "hdrseriesfiles.h"
+#include "io/VX_safefile.h"
 #include "languagestart.h"
 #include "savedialoguser.h"
 #include "testregistry.h"
@@ -12,6 +14,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWidget>
+
+#include <sys/stat.h>
+
+#include <cerrno>
 
 namespace
 {
@@ -31,12 +37,31 @@ class FileDialogsTest : public QObject
     QWidget m_parent;
 
     QString Path(const QString& name) const { return m_dir.filePath(name); }
-    QString Ask(const QString& filter, const QString& selected, HDRFileDialogs::FWrittenName written = {})
+    QString Ask(const QString& filter, const QString& selected, HDRFileDialogs::FWrittenName written = {},
+                HDRFileDialogs::FWrittenFiles files = {})
     {
         QString chosenType = selected;
         return HDRFileDialogs::GetSaveFileName(&m_parent, QStringLiteral("Speichern"),
                                                Path(QStringLiteral("vorschlag")), filter, &chosenType,
-                                               std::move(written));
+                                               std::move(written), std::move(files));
+    }
+    // Files with some content, folders (a name ending in "/"), links ("name->target") and FIFOs ("name|").
+    void Lay(const QStringList& entries)
+    {
+        for (const QString& entry : entries) {
+            if (entry.endsWith(QLatin1Char('/'))) {
+                QVERIFY(QDir().mkpath(Path(entry)));
+            } else if (entry.contains(QStringLiteral("->"))) {
+                const QStringList parts = entry.split(QStringLiteral("->"));
+                QVERIFY(QFile::link(Path(parts[1]), Path(parts[0])));
+            } else if (entry.endsWith(QLatin1Char('|'))) {
+                QCOMPARE(::mkfifo(Path(entry.chopped(1)).toLocal8Bit().constData(), 0600), 0);
+            } else {
+                QFile f(Path(entry));
+                QVERIFY(f.open(QIODevice::WriteOnly));
+                QCOMPARE(f.write("photo"), 5);
+            }
+        }
     }
 
 private slots:
@@ -49,7 +74,9 @@ private slots:
     {
         QDir dir(m_dir.path());
         for (const QString& name : dir.entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System))
-            QVERIFY(QFile::remove(dir.filePath(name)));
+            QVERIFY(QFileInfo(dir.filePath(name)).isDir() && !QFileInfo(dir.filePath(name)).isSymLink()
+                        ? QDir(dir.filePath(name)).removeRecursively()
+                        : QFile::remove(dir.filePath(name)));
     }
 
     void theQuestionIsAboutTheNameWritten_data()
@@ -124,6 +151,126 @@ private slots:
         // "No" goes back to the very dialog, as Qt's own question does.
         QVERIFY(user.SameDialog);
         QCOMPARE(user.Filters.value(0), selected);
+    }
+
+    // What stands under the name written and cannot be replaced by the write
+    // is told as what it is, and the user stays in the dialog; a link is
+    // followed as the writer follows it, to the file it replaces or makes.
+    void onlyWhatTheWriteCanReplaceIsOffered_data()
+    {
+        QTest::addColumn<QStringList>("entries");
+        QTest::addColumn<QStringList>("names");
+        QTest::addColumn<QString>("written");   // the name returned; empty: none
+        QTest::addColumn<QString>("told");      // the name told as unwritable; empty: none
+        QTest::addColumn<QString>("file");      // the file the telling names
+        QTest::addColumn<int>("reason");        // and its reason (errno), or -1 for a FIFO
+        QTest::addColumn<QStringList>("asked"); // the names replacing was asked about
+        QTest::newRow("a folder under the name written")
+            << QStringList{"dossier.jpg/"} << QStringList{"dossier", "autre"} << "autre.jpg"
+            << "dossier.jpg"
+            << "dossier.jpg" << EISDIR << QStringList{};
+        QTest::newRow("a link to a file in a folder that is not there")
+            << QStringList{"lien.jpg->nulle part/x.jpg"} << QStringList{"lien"} << QString() << "lien.jpg"
+            << "nulle part/x.jpg" << ENOENT << QStringList{};
+        QTest::newRow("the same link typed in full")
+            << QStringList{"lien.jpg->nulle part/x.jpg"} << QStringList{"lien.jpg"} << QString() << "lien.jpg"
+            << "nulle part/x.jpg" << ENOENT << QStringList{};
+        QTest::newRow("a link to a file not yet made in a folder that is")
+            << QStringList{"ici/", "lien.jpg->ici/x.jpg"} << QStringList{"lien"} << "lien.jpg" << QString() << QString()
+            << 0 << QStringList{};
+        QTest::newRow("a link to a photo")
+            << QStringList{"ici/", "ici/x.jpg", "lien.jpg->ici/x.jpg"} << QStringList{"lien"} << QString() << QString()
+            << QString() << 0 << QStringList{"lien.jpg"};
+        QTest::newRow("a link to a folder")
+            << QStringList{"ici/", "lien.jpg->ici"} << QStringList{"lien"} << QString() << "lien.jpg"
+            << "ici" << EISDIR << QStringList{};
+        QTest::newRow("a FIFO") << QStringList{"tube.jpg|"} << QStringList{"tube"} << QString() << "tube.jpg"
+                                << "tube.jpg" << -1 << QStringList{};
+        QTest::newRow("a FIFO typed in full")
+            << QStringList{"tube.jpg|"} << QStringList{"tube.jpg"} << QString() << "tube.jpg"
+            << "tube.jpg" << -1 << QStringList{};
+    }
+    void onlyWhatTheWriteCanReplaceIsOffered()
+    {
+        QFETCH(QStringList, entries);
+        QFETCH(QStringList, names);
+        QFETCH(QString, written);
+        QFETCH(QString, told);
+        QFETCH(QString, file);
+        QFETCH(int, reason);
+        QFETCH(QStringList, asked);
+        Lay(entries);
+        CSaveDialogUser user(names);
+        QCOMPARE(Ask(QString::fromLatin1(kPictures), QString::fromLatin1(kJpeg)),
+                 written.isEmpty() ? QString() : Path(written));
+        QStringList questions, informative;
+        if (!told.isEmpty()) {
+            questions << QStringLiteral("%1 kann nicht gespeichert werden.").arg(told);
+            informative << VX_FileFailureText(QDir::toNativeSeparators(Path(file)),
+                                              reason < 0 ? VX_NotRegularFileText() : VX_SystemErrorText(reason));
+        }
+        for (const QString& name : asked) {
+            questions << CSaveDialogUser::ReplaceQuestion(name);
+            informative << QString();
+        }
+        QCOMPARE(user.Questions, questions);
+        QCOMPARE(user.Informative, informative);
+        if (reason == EISDIR)
+            QVERIFY(user.Informative[0].endsWith(QStringLiteral("(ist ein Ordner)")));
+        if (!told.isEmpty())
+            QCOMPARE(user.QuestionButtons[0], QStringLiteral("OK"));
+        // Told, the user is back in the dialog.
+        QCOMPARE(user.BackInDialog, int(questions.size()));
+    }
+
+    // A command that writes numbered files for the name chosen is asked
+    // about those files, never about the name itself, before it writes any.
+    void theNumberedFilesWrittenAreAskedAbout_data()
+    {
+        QTest::addColumn<QStringList>("entries");
+        QTest::addColumn<QStringList>("names");
+        QTest::addColumn<QString>("selected");
+        QTest::addColumn<Answers>("answers");
+        QTest::addColumn<QString>("written");
+        QTest::addColumn<QStringList>("asked");    // one question: the first file that exists
+        QTest::addColumn<QString>("alsoReplaced"); // the others, beneath it
+        const QString jpeg = QString::fromLatin1(kJpeg), tiff = QStringLiteral("TIFF 16-Bit (*.tiff)");
+        QTest::newRow("all three exist, No")
+            << QStringList{"nuit_01.jpg", "nuit_02.jpg", "nuit_03.jpg"} << QStringList{"nuit.jpg"} << jpeg
+            << Answers{QMessageBox::No} << QString() << QStringList{"nuit_01.jpg"} << "nuit_02.jpg, nuit_03.jpg";
+        QTest::newRow("all three exist, Yes")
+            << QStringList{"nuit_01.jpg", "nuit_02.jpg", "nuit_03.jpg"} << QStringList{"nuit.jpg"} << jpeg
+            << Answers{QMessageBox::Yes} << "nuit.jpg" << QStringList{"nuit_01.jpg"} << "nuit_02.jpg, nuit_03.jpg";
+        QTest::newRow("the second exists, the ending added")
+            << QStringList{"nuit_02.tiff"} << QStringList{"nuit"} << tiff << Answers{QMessageBox::No} << QString()
+            << QStringList{"nuit_02.tiff"} << QString();
+        QTest::newRow("the name chosen exists, the numbered files do not")
+            << QStringList{"serie.jpg"} << QStringList{"serie.jpg"} << jpeg << Answers{} << "serie.jpg" << QStringList{}
+            << QString();
+        QTest::newRow("nothing there") << QStringList{} << QStringList{"nuit"} << jpeg << Answers{} << "nuit.jpg"
+                                       << QStringList{} << QString();
+    }
+    void theNumberedFilesWrittenAreAskedAbout()
+    {
+        QFETCH(QStringList, entries);
+        QFETCH(QStringList, names);
+        QFETCH(QString, selected);
+        QFETCH(Answers, answers);
+        QFETCH(QString, written);
+        QFETCH(QStringList, asked);
+        QFETCH(QString, alsoReplaced);
+        Lay(entries);
+        const auto numbered = [](const QString& name, const QString& type) {
+            return SeriesFiles::NumberedNames(name, 3, type);
+        };
+        CSaveDialogUser user(names, answers);
+        QCOMPARE(Ask(QString::fromLatin1(kPictures), selected, {}, numbered),
+                 written.isEmpty() ? QString() : Path(written));
+        QCOMPARE(user.Questions, CSaveDialogUser::ReplaceQuestions(asked));
+        if (!asked.isEmpty())
+            QCOMPARE(user.Informative[0], CSaveDialogUser::AlsoReplaced(alsoReplaced));
+        for (const QString& entry : entries)
+            QCOMPARE(QFile(Path(entry)).size(), 5);
     }
 
     // The question added for the name written is Qt's own, in the user's

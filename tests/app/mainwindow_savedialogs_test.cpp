@@ -1,9 +1,11 @@
 // The window's save commands through Qt's real save dialog, answered as a
-// user answers it: a project, the result picture and a fusion profile that
-// lie under the name written, ending added, are replaced only after the
-// dialog's question was answered "Yes"; "No" leaves them as they were.
+// user answers it: a project, the result picture, a fusion profile and the
+// numbered files of a series that lie under the names written are replaced
+// only after the dialog's question was answered "Yes"; "No" leaves them as
+// they were.
 #include "documents_helpers.h"
 #include "exposureseries.h"
+#include "hdrexternalprograms.h"
 #include "hdrmainwindow.h"
 #include "hdroperatordockwidget.h"
 #include "hdroptionswindow.h"
@@ -184,6 +186,100 @@ private slots:
         QVERIFY(dib);
         QCOMPARE(int(FreeImage_GetWidth(dib)), w().ExposureSeries()->m_iWidth);
         FreeImage_Unload(dib);
+    }
+
+    // The series commands write numbered files for the name chosen: those
+    // are asked about before any is written, and only those. "No" goes back
+    // to the dialog and writes nothing; "Yes" writes the series over them.
+    void theSeriesCommandsAskAboutTheNumberedFiles_data()
+    {
+        QTest::addColumn<bool>("synthetic");     // the synthetic series, else the exposure files
+        QTest::addColumn<QStringList>("photos"); // the user's files in the folder
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<Answers>("answers");
+        QTest::addColumn<QStringList>("asked");    // the file each question named
+        QTest::addColumn<QString>("alsoReplaced"); // the others the first question named beneath
+        QTest::addColumn<QStringList>("written");  // the files the command wrote
+        const QStringList nuitJpg{"nuit_01.jpg", "nuit_02.jpg", "nuit_03.jpg"};
+        QTest::newRow("three photos under the numbered names, No")
+            << true << nuitJpg << "nuit.jpg" << Answers{QMessageBox::No} << QStringList{"nuit_01.jpg"}
+            << "nuit_02.jpg, nuit_03.jpg" << QStringList{};
+        QTest::newRow("three photos under the numbered names, Yes")
+            << true << nuitJpg << "nuit.jpg" << Answers{QMessageBox::Yes} << QStringList{"nuit_01.jpg"}
+            << "nuit_02.jpg, nuit_03.jpg" << nuitJpg;
+        QTest::newRow("the second only, its ending added")
+            << true << QStringList{"nuit_02.tiff"} << "nuit" << Answers{QMessageBox::No} << QStringList{"nuit_02.tiff"}
+            << QString() << QStringList{};
+        QTest::newRow("a photo under the name typed is not written")
+            << true << QStringList{"serie.jpg"} << "serie.jpg" << Answers{} << QStringList{} << QString()
+            << QStringList{"serie_01.jpg", "serie_02.jpg", "serie_03.jpg"};
+        QTest::newRow("the exposure files over the second, No")
+            << false << QStringList{"expo_02.tiff"} << "expo" << Answers{QMessageBox::No} << QStringList{"expo_02.tiff"}
+            << QString() << QStringList{};
+        QTest::newRow("the exposure files over the second, Yes")
+            << false << QStringList{"expo_02.tiff"} << "expo" << Answers{QMessageBox::Yes}
+            << QStringList{"expo_02.tiff"} << QString() << QStringList{"expo_01.tiff", "expo_02.tiff", "expo_03.tiff"};
+    }
+    void theSeriesCommandsAskAboutTheNumberedFiles()
+    {
+        QFETCH(bool, synthetic);
+        QFETCH(QStringList, photos);
+        QFETCH(QString, typed);
+        QFETCH(Answers, answers);
+        QFETCH(QStringList, asked);
+        QFETCH(QString, alsoReplaced);
+        QFETCH(QStringList, written);
+        if (!w().ExposureSeries() || w().ExposureSeries()->Count() != 3)
+            LoadBracket();
+        const QString folder = Path(QStringLiteral("S/") + QString::fromLatin1(QTest::currentDataTag()));
+        QVERIFY(QDir().mkpath(folder));
+        for (const QString& photo : photos)
+            QVERIFY(QFile::copy(QStringLiteral(ZO_TESTDATA_DIR "/brackets/venice-aligned/exp_1.jpg"),
+                                folder + QLatin1Char('/') + photo));
+        const QMap<QString, QByteArray> before = treeOf(folder);
+        QStringList launched;
+        HDRExternalPrograms::SetRecorder([&](const QString&, const QStringList& files) { launched << files; });
+        {
+            ProgressWatcher progress;
+            // The synthetic series asks for three pictures by gamma first, and
+            // after writing whether to open them ("Nein").
+            CSaveDialogUser user({folder + QLatin1Char('/') + typed}, answers,
+                                 synthetic ? QStringList{"Drei", "(-2 .. 0 EV .. +2)", "Gamma Korrektur", "Nein"}
+                                           : QStringList{});
+            if (synthetic)
+                w().CreateExposureSeriesAct()->trigger();
+            else
+                w().exportExposureSeries();
+            QCOMPARE(user.Questions, CSaveDialogUser::ReplaceQuestions(asked));
+            if (!asked.isEmpty())
+                QCOMPARE(user.Informative[0], CSaveDialogUser::AlsoReplaced(alsoReplaced));
+            QCOMPARE(user.Captions.value(0), synthetic ? QStringLiteral("Belichtungsreihe exportieren")
+                                                       : QStringLiteral("Bildsequenz exportieren"));
+            QCOMPARE(user.Filters.value(0), QStringLiteral("TIFF 16-Bit (*.tiff)"));
+            QCOMPARE(user.ChoicesLeft(), written.isEmpty() && synthetic ? 1 : 0);
+        }
+        HDRExternalPrograms::SetRecorder({});
+        const QMap<QString, QByteArray> after = treeOf(folder);
+        QStringList names;
+        for (auto it = after.begin(); it != after.end(); ++it)
+            names << it.key().mid(1);
+        QStringList expected = photos + written;
+        expected.removeDuplicates();
+        expected.sort();
+        QCOMPARE(names, expected);
+        for (const QString& photo : photos) {
+            const QString key = QLatin1Char('/') + photo;
+            QCOMPARE(after.value(key) == before.value(key), !written.contains(photo));
+        }
+        for (const QString& file : written) {
+            FIBITMAP* dib = FreeImage_Load(file.endsWith(QLatin1String(".jpg")) ? FIF_JPEG : FIF_TIFF,
+                                           (folder + QLatin1Char('/') + file).toLocal8Bit().constData(), 0);
+            QVERIFY2(dib, qPrintable(file));
+            QCOMPARE(int(FreeImage_GetWidth(dib)), w().ExposureSeries()->m_iWidth);
+            FreeImage_Unload(dib);
+        }
+        // The exposure files go to the editor once written.
+        QCOMPARE(launched.size(), synthetic ? 0 : int(written.size()));
     }
 
     // A fusion profile exported under a name whose ".pfp" file exists.

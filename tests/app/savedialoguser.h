@@ -26,13 +26,27 @@ public:
         return QCoreApplication::translate("QFileDialog", "%1 already exists.\nDo you want to replace it?")
             .arg(fileName);
     }
+    static QStringList ReplaceQuestions(const QStringList& fileNames)
+    {
+        QStringList questions;
+        for (const QString& name : fileNames)
+            questions << ReplaceQuestion(name);
+        return questions;
+    }
+    // What the question about a series names beneath its first file: the others, or nothing.
+    static QString AlsoReplaced(const QString& fileNames)
+    {
+        return fileNames.isEmpty() ? QString() : QStringLiteral("Ebenso ersetzt werden: ") + fileNames;
+    }
 
     // `names`: what is typed each time the dialog is there to be answered (an
     // empty one keeps the proposed name); once they are used up the dialog is
     // cancelled. `answers`: the button clicked in each question, "No" when
     // they are used up.
-    CSaveDialogUser(QStringList names, QList<QMessageBox::StandardButton> answers = {})
-        : m_Names(std::move(names)), m_Answers(std::move(answers))
+    // `choices`: the text of the button clicked in each box of the command's
+    // own (one without Qt's standard buttons), in turn.
+    CSaveDialogUser(QStringList names, QList<QMessageBox::StandardButton> answers = {}, QStringList choices = {})
+        : m_Names(std::move(names)), m_Answers(std::move(answers)), m_Choices(std::move(choices))
     {
         // Two polls: a poll's own timer does not fire again while its
         // handler waits in a question's event loop.
@@ -44,8 +58,10 @@ public:
 
     // Each time the dialog was there: its title, the name it proposed and the type it had chosen.
     QStringList Captions, Proposed, Filters;
-    // The text of each question, its title and its buttons.
-    QStringList Questions, QuestionTitles, QuestionButtons;
+    // The text of each question, its informative text, its title and its buttons.
+    QStringList Questions, Informative, QuestionTitles, QuestionButtons;
+    // How many of the choices are left unclicked.
+    int ChoicesLeft() const { return int(m_Choices.size()); }
     // How often the dialog was back after a click on Save (a question answered "No").
     int BackInDialog = 0;
     // Whether every round was the same dialog window (Qt's own returns there).
@@ -81,9 +97,22 @@ private:
     void PollQuestion()
     {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!box || !box->isVisible())
+        // Boxes live on the stack: a later one may take the address of an earlier one.
+        if (!box || !box->isVisible() || box->property("answeredByUser").toBool())
             return;
+        box->setProperty("answeredByUser", true);
+        if (box->standardButtons() == QMessageBox::NoButton && !m_Choices.isEmpty()) {
+            const QString choice = m_Choices.takeFirst();
+            for (QAbstractButton* b : box->buttons())
+                if (b->text() == choice) {
+                    b->click();
+                    return;
+                }
+            box->reject();
+            return;
+        }
         Questions << box->text();
+        Informative << box->informativeText();
         QuestionTitles << box->windowTitle();
         QStringList texts;
         for (QAbstractButton* b : box->buttons())
@@ -99,6 +128,7 @@ private:
 
     QStringList m_Names;
     QList<QMessageBox::StandardButton> m_Answers;
+    QStringList m_Choices;
     QTimer m_DialogPoll, m_QuestionPoll;
     QPointer<QFileDialog> m_LastDialog;
     bool m_bInDialog = false;

@@ -450,31 +450,50 @@ QString CSafeFile::NewTemporaryName(const QString& target)
     return QString();
 }
 
-bool CSafeFile::open()
+QString SWriteTarget::reason() const { return notRegular ? VX_NotRegularFileText() : VX_SystemErrorText(error); }
+
+SWriteTarget CSafeFile::LookAhead(const QString& target)
 {
-    if (m_iFd >= 0)
-        return !m_Failure.failed();
+    SWriteTarget ahead;
+    ahead.file = target;
     // A link is followed: the file it names is replaced, and the link stays.
     // (Looked at through the folder a save holds, as the write goes.)
     // A look the drive refuses is no answer: taken for "no link", the write
     // would replace the link with a file of its own.
-    struct stat st;
-    if (!m_sTarget.isEmpty())
-        if (const int error = VX_FollowLink(&m_sTarget))
-            return fail(error);
-    const QFileInfo info(m_sTarget);
-    if (m_sTarget.isEmpty() || info.fileName().isEmpty())
-        return fail(ENOENT);
-    const SVXLook seen = VX_Look(m_sTarget, true);
+    if (!target.isEmpty())
+        if ((ahead.error = VX_FollowLink(&ahead.file)) != 0)
+            return ahead;
+    if (ahead.file.isEmpty() || QFileInfo(ahead.file).fileName().isEmpty()) {
+        ahead.error = ENOENT;
+        return ahead;
+    }
+    const SVXLook seen = VX_Look(ahead.file, true);
     if (seen.refused())
-        return fail(seen.error);
-    if (seen.dir())
-        return fail(EISDIR);
+        ahead.error = seen.error;
+    else if (seen.dir())
+        ahead.error = EISDIR;
     // Only what the program writes is replaced: a FIFO, socket or device stays.
-    if (!VX_IsRegularFileOrMissing(m_sTarget)) {
+    else if (!VX_IsRegularFileOrMissing(ahead.file))
+        ahead.notRegular = true;
+    else
+        ahead.exists = seen.there;
+    return ahead;
+}
+
+bool CSafeFile::open()
+{
+    if (m_iFd >= 0)
+        return !m_Failure.failed();
+    const SWriteTarget ahead = LookAhead(m_sTarget);
+    m_sTarget = ahead.file;
+    if (ahead.error)
+        return fail(ahead.error);
+    if (ahead.notRegular) {
         setFailed(VX_NotRegularFileText());
         return false;
     }
+    const QFileInfo info(m_sTarget);
+    struct stat st;
     // Leftovers of earlier writes of this target whose writer is gone.
     RemoveStaleTemporaries(m_sTarget);
     registerFolder(info.absolutePath());

@@ -72,6 +72,21 @@ bool VX_IsRegularFileOrMissing(const QString& path);
 // no longer reports a file name). False, with `file` closed, for anything else.
 bool VX_OpenRegularFile(QFile& file);
 
+// What a write of a file meets there before it makes anything: the file it
+// replaces or makes (a link is followed, as the writer follows it), whether
+// such a file is there, and why the write cannot go on when it cannot.
+struct SWriteTarget {
+    QString file;
+    bool exists = false;
+    // The system error of a refused look, EISDIR for a folder; or a FIFO,
+    // socket or device stands there, which is never replaced.
+    int error = 0;
+    bool notRegular = false;
+    bool writable() const { return error == 0 && !notRegular; }
+    // Why not, in the user's words.
+    QString reason() const;
+};
+
 class CSafeFile
 {
 public:
@@ -115,6 +130,9 @@ public:
     const QString& errorString() const { return m_Failure.reason(); }
     // The system error of the failure (errno), 0 when there was none.
     int error() const { return m_Failure.error(); }
+
+    // What open() finds for `target`, without making anything.
+    static SWriteTarget LookAhead(const QString& target);
 
     // The whole of `data` into `path`, as above.
     static bool WriteWhole(const QString& path, const QByteArray& data, QString* error = nullptr);

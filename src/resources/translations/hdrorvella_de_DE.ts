@@ -4288,6 +4288,17 @@ Symmetrie: die Textur wird gespiegelt, sodass die Kanten nahtlos aneinanderpasse
     </message>
 </context>
 <context>
+    <name>HDRFileDialogs</name>
+    <message>
+        <source>%1 kann nicht gespeichert werden.</source>
+        <translation>%1 kann nicht gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>Ebenso ersetzt werden: %1</source>
+        <translation>Ebenso ersetzt werden: %1</translation>
+    </message>
+</context>
+<context>
     <name>HDRGradientWindow</name>
     <message>
         <source>Select a Gradient Preset</source>

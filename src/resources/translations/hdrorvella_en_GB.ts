@@ -4294,6 +4294,17 @@ Symmetry: the image is mirrored so that opposite edges match.</translation>
     </message>
 </context>
 <context>
+    <name>HDRFileDialogs</name>
+    <message>
+        <source>%1 kann nicht gespeichert werden.</source>
+        <translation>%1 cannot be saved.</translation>
+    </message>
+    <message>
+        <source>Ebenso ersetzt werden: %1</source>
+        <translation>Also replaced: %1</translation>
+    </message>
+</context>
+<context>
     <name>HDRGradientWindow</name>
     <message>
         <source>Select a Gradient Preset</source>

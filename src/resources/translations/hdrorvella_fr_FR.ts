@@ -4294,6 +4294,17 @@ Symétrie : l&apos;image est fondue avec son reflet en miroir, pour que les bord
     </message>
 </context>
 <context>
+    <name>HDRFileDialogs</name>
+    <message>
+        <source>%1 kann nicht gespeichert werden.</source>
+        <translation>Impossible d&apos;enregistrer %1.</translation>
+    </message>
+    <message>
+        <source>Ebenso ersetzt werden: %1</source>
+        <translation>Seront également remplacés : %1</translation>
+    </message>
+</context>
+<context>
     <name>HDRGradientWindow</name>
     <message>
         <source>Select a Gradient Preset</source>
