@@ -54,21 +54,30 @@ void HDRMessageBox::KeepTitleWhole()
 
 int HDRMessageBox::TitleBarWidth(QWidget const* w, QString const& title)
 {
-    // The title bar a style draws for a window with every button; what its
-    // label leaves of the bar's width is the buttons' and the icon's.
+    // The window manager draws the title bar with its own font, icon and
+    // buttons, none of which the toolkit is told. The box reckons with the
+    // title in bold, as most draw it (a bold face is never narrower), in the
+    // font the platform names for title bars, and beside it with an icon and
+    // three buttons, each as wide as the bar is high: the style's bar or the
+    // window manager's frame, once it has framed the box.
+    QFont font = QApplication::font("QMdiSubWindowTitleBar");
+    font.setBold(true);
+    const QFontMetrics metrics(font);
     QStyleOptionTitleBar bar;
     bar.initFrom(w);
     bar.text = title;
     bar.titleBarFlags = Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint |
                         Qt::WindowCloseButtonHint;
     bar.subControls = QStyle::SC_All;
+    const int barHeight = std::max({w->style()->pixelMetric(QStyle::PM_TitleBarHeight, &bar, w), metrics.height(),
+                                    w->geometry().top() - w->frameGeometry().top()});
+    // What the style's own bar leaves beside its label, should it need more.
     constexpr int kProbe = 4000;
-    bar.rect = QRect(0, 0, kProbe, w->style()->pixelMetric(QStyle::PM_TitleBarHeight, &bar, w));
+    bar.rect = QRect(0, 0, kProbe, barHeight);
     const QRect label = w->style()->subControlRect(QStyle::CC_TitleBar, &bar, QStyle::SC_TitleBarLabel, w);
-    // The window system draws its titles in its own font; the toolkit knows it under this name.
-    const QFontMetrics metrics(QApplication::font("QMdiSubWindowTitleBar"));
+    const int decorations = std::max(4 * barHeight, kProbe - label.width());
     // A margin of two letters beside the text, as title bars keep one.
-    return metrics.horizontalAdvance(title) + 2 * metrics.averageCharWidth() + kProbe - label.width();
+    return metrics.horizontalAdvance(title) + 2 * metrics.averageCharWidth() + decorations;
 }
 
 void HDRMessageBox::showEvent(QShowEvent* event)

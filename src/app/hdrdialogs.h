@@ -26,8 +26,9 @@ public:
     QPushButton* NoButton() const { return m_pNoButton; }
 
     // Makes the box at least as wide as a title bar needs to show its whole
-    // title beside the window's buttons (the toolkit leaves too little room
-    // where the title is longer than the text).
+    // title beside the window's icon and buttons (the toolkit leaves too
+    // little room where the title is longer than the text), in the style's
+    // bar and in a window manager's, which draws its own.
     void KeepTitleWhole();
 
 protected:
@@ -39,7 +40,8 @@ private:
     QPushButton* m_pNoButton = nullptr;
     bool m_bTitleWhole = false;
 
-    // The width of a window whose title bar shows `title` whole, by `w`'s style.
+    // The width of a window whose title bar shows `title` whole: by `w`'s
+    // style, and by what window managers commonly draw.
     static int TitleBarWidth(QWidget const* w, QString const& title);
     void WidenForTitle();
 };

@@ -300,7 +300,9 @@ QWidget* HDRPresetsDockWidget::CreateTitleWidget()
     m_pUnreadPresetsLabel->setFixedWidth(2 * first + 4);
     m_pUnreadPresetsLabel->setStyleSheet(QStringLiteral("color: #bf5f5f;"));
     m_pUnreadPresetsLabel->hide();
-    column->addWidget(m_pUnreadPresetsLabel);
+    // In a row of its own: the column reckons a wrapped text's height at the
+    // column's width, wider than the label's, and would cut off its lines.
+    row(true)->addWidget(m_pUnreadPresetsLabel);
     return widget;
 }
 

@@ -559,13 +559,26 @@ private slots:
     }
 
     // The import's report names its title in the user's language, which is
-    // longer than a short report in French: the box leaves its title bar
-    // room for the whole title beside the window's buttons.
+    // longer than a short report in French and German: the box leaves room
+    // for the whole title beside the window's buttons, both in the style's
+    // title bar and in a window manager's, which draws its own. Openbox, by
+    // default, draws the title in bold beside the window's icon and three
+    // buttons, each a square of the bar's height (the text's line and a few
+    // pixels), three pixels apart and from the edges.
+    void theImportReportShowsItsWholeTitle_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("French") << QStringLiteral("fr_FR") << QStringLiteral("Importation des profils de fusion");
+        QTest::newRow("German") << QStringLiteral("de_DE") << QStringLiteral("Profile importieren");
+    }
     void theImportReportShowsItsWholeTitle()
     {
-        const InstalledTranslation french(QStringLiteral("fr_FR"));
-        if (!french.Installed())
-            QSKIP("the French translation is not built");
+        QFETCH(QString, language);
+        QFETCH(QString, expected);
+        const InstalledTranslation translation(language);
+        if (!translation.Installed())
+            QSKIP("the translation is not built");
         QTemporaryDir outside;
         const QString path = outside.filePath(QStringLiteral("a.pfp"));
         dock().SaveProfile(path);
@@ -576,11 +589,12 @@ private slots:
         HDRFileDialogs::SetHooks(hooks);
         const auto restore = qScopeGuard([] { HDRFileDialogs::SetHooks({}); });
         QString title;
-        int shown = -1, needed = 0;
+        int width = 0, shown = -1, needed = 0, managerNeeds = 0;
         bool told = false;
         auto poll = OnModal(
             [&](QWidget* w) {
                 title = w->windowTitle();
+                width = w->frameGeometry().width();
                 // The label of a title bar as wide as the box, with the buttons a window has.
                 QStyleOptionTitleBar bar;
                 bar.initFrom(w);
@@ -588,18 +602,24 @@ private slots:
                 bar.titleBarFlags = Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                                     Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint;
                 bar.subControls = QStyle::SC_All;
-                bar.rect = QRect(0, 0, w->frameGeometry().width(),
-                                 w->style()->pixelMetric(QStyle::PM_TitleBarHeight, &bar, w));
+                bar.rect = QRect(0, 0, width, w->style()->pixelMetric(QStyle::PM_TitleBarHeight, &bar, w));
                 shown = w->style()->subControlRect(QStyle::CC_TitleBar, &bar, QStyle::SC_TitleBarLabel, w).width();
-                needed = QFontMetrics(QApplication::font("QMdiSubWindowTitleBar")).horizontalAdvance(title);
+                QFont font = QApplication::font("QMdiSubWindowTitleBar");
+                needed = QFontMetrics(font).horizontalAdvance(title);
+                font.setBold(true);
+                const QFontMetrics bold(font);
+                const int square = bold.height() + 6;
+                managerNeeds = bold.horizontalAdvance(title) + 4 * square + 6 * 3;
                 qobject_cast<QMessageBox*>(w)->buttons().first()->click();
             },
             &told);
         dock().m_pFusionProfileImportButton->click();
         StopPoll(poll);
         QVERIFY(told);
-        QCOMPARE(title, QStringLiteral("Importation des profils de fusion"));
+        QCOMPARE(title, expected);
         QVERIFY2(shown >= needed, qPrintable(QStringLiteral("label %1 px, title %2 px").arg(shown).arg(needed)));
+        QVERIFY2(width >= managerNeeds,
+                 qPrintable(QStringLiteral("box %1 px, window manager's bar %2 px").arg(width).arg(managerNeeds)));
         QVERIFY(QFileInfo(ProfilePath("a")).isFile());
     }
 

@@ -255,6 +255,46 @@ private slots:
         QVERIFY(dock.m_pUnreadPresetsLabel->isVisible() && dock.m_pUnreadPresetsLabel->height() > 0);
     }
 
+    // The line is as high as its text needs at the width it is shown in, in
+    // each language and wherever its words break: names of every length move
+    // the break of the last line's words through the whole width.
+    void unreadPresetsLineShowsWhole_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::newRow("German") << QStringLiteral("de_DE");
+        QTest::newRow("French") << QStringLiteral("fr_FR");
+        QTest::newRow("English") << QStringLiteral("en_GB");
+    }
+    void unreadPresetsLineShowsWhole()
+    {
+        QFETCH(QString, language);
+        const InstalledTranslation translation(language);
+        if (!translation.Installed())
+            QSKIP("the translation is not built");
+        QVERIFY(WritePreset(system("brovapp_v2_1.ini"), "good", "natural"));
+        HDRPresetsDockWidget dock(QStringLiteral("Voreinstellungen"), nullptr);
+        dock.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dock));
+        HDRPresetGroupBox* tile = dock.m_vecPresetGroupBoxes.first();
+        tile->m_iReadError = EACCES;
+        QLabel* line = dock.m_pUnreadPresetsLabel;
+        for (int n = 1; n <= 60; ++n) {
+            tile->m_pPostProcessing->SetSettingsPath(userFolder() + QString(n, QLatin1Char('p')) +
+                                                     QStringLiteral(".ini"));
+            dock.UpdateUnreadPresetsLine();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+            QVERIFY(line->isVisible());
+            const int needed = line->heightForWidth(line->width());
+            QVERIFY2(line->height() >= needed,
+                     qPrintable(QStringLiteral("%1 letters: %2 px high, %3 px needed at %4 px")
+                                    .arg(n)
+                                    .arg(line->height())
+                                    .arg(needed)
+                                    .arg(line->width())));
+            QVERIFY(line->parentWidget()->rect().contains(line->geometry()));
+        }
+    }
+
     // FIFOs in the presets' places (an open would wait for a writer for ever)
     // are never opened: none becomes a shown preset, and a favourites file that
     // is one is no list and stays as it is.
