@@ -818,12 +818,3 @@ void HDROperatorDockWidget::ShowFusionMetric(int index)
     const QSignalBlocker block(m_pFusionMetricComboBox);
     m_pFusionMetricComboBox->setCurrentIndex(index);
 }
-
-void HDROperatorDockWidget::ShowFusionProfile(int index)
-{
-    if (!m_pFusionProfileComboBox)
-        return;
-    const QSignalBlocker block(m_pFusionProfileComboBox);
-    m_pFusionProfileComboBox->setCurrentIndex(index);
-    m_iProfileEntry = m_pFusionProfileComboBox->currentIndex();
-}

@@ -122,11 +122,22 @@ public:
     QString ProfilesFolder() const;
     // The file of the listed profile `name` (an entry's text).
     QString ProfileFile(QString const& name) const;
-    // The entry of the profile list the dock showed last.
-    int FusionProfileEntry() const { return m_iProfileEntry; }
+    // Loads the profile of entry `index` of the profile list, as choosing it in
+    // either dock's list does, and shows it chosen in both lists. A read the
+    // drive refused changes nothing: both lists show again the profile in
+    // force, and `refused` (if given) receives the system error. Returns the
+    // algorithm row the dock holds afterwards. Emits nothing.
+    int ChooseFusionProfile(int index, int* refused = nullptr);
     // Tells in a box over `parent` that the listed profile `name` could not be
     // read for the system error `error`.
     void TellUnreadableProfile(QWidget* parent, QString const& name, int error);
+    // A listed profile that could not be read, and the system error why.
+    struct SUnreadableProfile {
+        QString name;
+        int error = 0;
+    };
+    // Tells in one box over `parent` every profile of `profiles`, each with its reason.
+    void TellUnreadableProfiles(QWidget* parent, QList<SUnreadableProfile> const& profiles);
     // Copies the compatible files into the profiles folder; the report the import shows.
     QString ImportFusionProfiles(QStringList const& paths);
     // The name a profile is saved under: every character outside the allowed set becomes "_".
@@ -139,7 +150,8 @@ public:
     void SetDepthmapGroupboxVisible(bool visible);
     void UpdateHDRSigmoidLabel();
     void ResetSigmoidValue();
-    // Shows the scenario or profile another panel chose, without its handlers.
+    // Shows the scenario or profile another panel chose, without its handlers;
+    // a profile entry is shown in the post-processing dock's list as well.
     void ShowFusionMetric(int index);
     void ShowFusionProfile(int index);
     void optimizeSigmoidByValue(float power);

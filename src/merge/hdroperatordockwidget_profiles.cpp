@@ -24,6 +24,7 @@
 #include <QSettings>
 #include <QSignalBlocker>
 
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
 
@@ -241,8 +242,13 @@ int HDROperatorDockWidget::LoadProfile(QString path, int* refused)
 {
     if (refused)
         *refused = 0;
-    if (!IsReadableProfile(path))
+    if (!IsReadableProfile(path)) {
+        // A file far longer than a profile is not read, and is told as too large:
+        // the list must not show it chosen while the dock keeps its settings.
+        if (refused && QFileInfo(path).size() > kMaxProfileBytes)
+            *refused = EFBIG;
         return GetCurrentHDRAlgorithmIndex();
+    }
     CIniFile file(path, EReadKind::Preset);
     // Only a profile that is gone loads the defaults: one the drive refused
     // to hand over is not known to be gone, and the dock keeps its settings.
@@ -340,20 +346,53 @@ void HDROperatorDockWidget::FusionProfileComboBoxSetToIndexZero()
 
 void HDROperatorDockWidget::fusionProfileComboBoxIndexChanged(int index)
 {
-    if (index > 0) {
-        ReportUsage("0311_FusionProfileChanged");
-        const QString name = m_pFusionProfileComboBox->itemText(index);
-        int refused = 0;
-        LoadProfile(ProfileFile(name), &refused);
-        if (refused != 0) {
-            // Nothing changed: the list shows again what the dock holds.
-            ShowFusionProfile(m_iProfileEntry);
-            TellUnreadableProfile(this, name, refused);
-            return;
-        }
-        emit operatorUpdatedForced();
+    if (index < 2) {
+        // The heading loads nothing; the other list shows it as well.
+        ShowFusionProfile(index);
+        return;
     }
-    m_iProfileEntry = index;
+    ReportUsage("0311_FusionProfileChanged");
+    const QString name = m_pFusionProfileComboBox->itemText(index);
+    int refused = 0;
+    ChooseFusionProfile(index, &refused);
+    if (refused != 0) {
+        TellUnreadableProfile(this, name, refused);
+        return;
+    }
+    emit operatorUpdatedForced();
+}
+
+int HDROperatorDockWidget::ChooseFusionProfile(int index, int* refused)
+{
+    if (refused)
+        *refused = 0;
+    if (!m_pFusionProfileComboBox || index < 2 || index >= m_pFusionProfileComboBox->count())
+        return GetCurrentHDRAlgorithmIndex();
+    int error = 0;
+    const int algorithm = LoadProfile(ProfileFile(m_pFusionProfileComboBox->itemText(index)), &error);
+    if (refused)
+        *refused = error;
+    // A refused read changed nothing: the lists show again what the dock holds.
+    ShowFusionProfile(error != 0 ? m_iProfileEntry : index);
+    return algorithm;
+}
+
+void HDROperatorDockWidget::ShowFusionProfile(int index)
+{
+    if (!m_pFusionProfileComboBox)
+        return;
+    {
+        const QSignalBlocker block(m_pFusionProfileComboBox);
+        m_pFusionProfileComboBox->setCurrentIndex(index);
+    }
+    m_iProfileEntry = m_pFusionProfileComboBox->currentIndex();
+    // Both lists show the profile in force, whichever dock chose it.
+    QComboBox* other =
+        g_pHDRPostProcessingDockWidget ? g_pHDRPostProcessingDockWidget->m_pFusionProfileComboBox : nullptr;
+    if (other && other->currentIndex() != index) {
+        const QSignalBlocker block(other);
+        other->setCurrentIndex(index);
+    }
 }
 
 void HDROperatorDockWidget::TellUnreadableProfile(QWidget* parent, QString const& name, int error)
@@ -363,6 +402,18 @@ void HDROperatorDockWidget::TellUnreadableProfile(QWidget* parent, QString const
                           .arg(VX_FileFailureText(name, VX_ReadErrorText(error))),
                       QString(), tr("Ok"));
     // A profile's name is the user's: never read as markup.
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
+}
+
+void HDROperatorDockWidget::TellUnreadableProfiles(QWidget* parent, QList<SUnreadableProfile> const& profiles)
+{
+    if (profiles.isEmpty())
+        return;
+    QString text = tr("%n Profil(e) konnte(n) nicht gelesen werden:", nullptr, int(profiles.size()));
+    for (SUnreadableProfile const& profile : profiles)
+        text += QStringLiteral("\n") + VX_FileFailureText(profile.name, VX_ReadErrorText(profile.error));
+    HDRMessageBox box(parent, QMessageBox::Information, tr("Profil nicht lesbar"), text, QString(), tr("Ok"));
     box.setTextFormat(Qt::PlainText);
     box.exec();
 }

@@ -372,6 +372,24 @@ void HDRAlgorithmBrowser::DrawFrame()
         int lastW = int(float(W / m_iColumns) * 0.95f * m_fZoom);
         int lastH = int(float(H / m_iRows) * 0.95f * m_fZoom);
         const QPoint mouse = m_pView->m_LastPos;
+        // Centred on the tile of width w and height h around (cx, cy), on a
+        // line 5 % of its height below its top edge, with a dark shadow.
+        const auto drawCaption = [&](QString const& caption, double cx, double cy, int w, int h, int bonusCap,
+                                     QColor const& colour, double opacity) {
+            if (caption.isEmpty())
+                return;
+            painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+            painter.setRenderHint(QPainter::TextAntialiasing, false);
+            QFont font(QStringLiteral("Arial"));
+            font.setPointSize(std::max(1, int(W / 240 + std::min(bonusCap, w / 70))));
+            painter.setFont(font);
+            painter.setOpacity(opacity);
+            const QRect box(int(cx) - offX, int(cy - 0.45 * h) - offY, capW, capH);
+            painter.setPen(QColor(16, 16, 16));
+            painter.drawText(box.translated(2, 2), Qt::AlignCenter, caption);
+            painter.setPen(colour);
+            painter.drawText(box, Qt::AlignCenter, caption);
+        };
         for (int i = 0; i < m_iImageAmount; ++i) {
             SSlot& slot = m_Slots[size_t(i)];
             float p = slot.fPresence;
@@ -398,6 +416,8 @@ void HDRAlgorithmBrowser::DrawFrame()
                 painter.setPen(QPen(border, 1));
                 painter.setBrush(Qt::NoBrush);
                 painter.drawRect(r);
+                // A variant whose picture could not be had still says which it is.
+                drawCaption(Caption(i), cx, cy, lastW, lastH, 12, QColor(176, 176, 176), opacity);
                 continue;
             }
             const int cw = W / m_iColumns, ch = H / m_iRows;
@@ -440,29 +460,18 @@ void HDRAlgorithmBrowser::DrawFrame()
                 painter.setBrush(Qt::NoBrush);
                 painter.drawRect(QRect(QPoint(left - 4, top - 4), QPoint(left + w + 3, top + h + 3)));
             }
-            int bonus = std::min(12, w / 70);
+            int bonusCap = 12;
             int grey = 176;
             if (i == hovered) {
                 painter.setOpacity(0.75);
                 painter.setPen(QPen(Qt::white, 2));
                 painter.setBrush(Qt::NoBrush);
                 painter.drawRect(QRect(QPoint(left, top), QPoint(left + w - 1, top + h - 1)));
-                bonus = std::min(14, w / 70);
+                bonusCap = 14;
                 grey = 255;
             }
-            if (!caption.isEmpty()) {
-                painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
-                painter.setRenderHint(QPainter::TextAntialiasing, false);
-                QFont font(QStringLiteral("Arial"));
-                font.setPointSize(std::max(1, int(W / 240 + bonus)));
-                painter.setFont(font);
-                painter.setOpacity(opacity);
-                const QRect box(int(cx) - offX, int(cy - 0.45 * h) - offY, capW, capH);
-                painter.setPen(QColor(16, 16, 16));
-                painter.drawText(box.translated(2, 2), Qt::AlignCenter, caption);
-                painter.setPen(compare ? QColor(128, 255, 128) : QColor(grey, grey, grey));
-                painter.drawText(box, Qt::AlignCenter, caption);
-            }
+            drawCaption(caption, cx, cy, w, h, bonusCap, compare ? QColor(128, 255, 128) : QColor(grey, grey, grey),
+                        opacity);
         }
         painter.end();
         m_iHoveredImage = hovered;

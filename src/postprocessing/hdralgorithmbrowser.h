@@ -77,7 +77,7 @@ public:
     // The calling order: pictures, reference, amount, captions, exec(), result.
     // `picture` is 8-bit RGB without row padding; the caller keeps it alive until
     // exec() returns. A null picture or a size of 0 or less leaves the slot empty
-    // (a placeholder); an index outside 0..511 is ignored.
+    // (a placeholder, still under its caption); an index outside 0..511 is ignored.
     void SetImageBufferPointer(unsigned char* picture, int index, int width, int height);
     // Variants 0..count-1 take part (at most 512); slots from count on are emptied.
     void SetImageAmount(int count);

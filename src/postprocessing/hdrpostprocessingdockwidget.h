@@ -6,6 +6,7 @@
 
 #include "_qlistwidget.h"
 #include "hdrdockwidget.h"
+#include "hdroperatordockwidget.h"
 #include "hdrpostprocessinghook.h"
 #include "postprocessing.h"
 #include "project.h"
@@ -682,8 +683,11 @@ private:
     bool m_bPageBuildQueued = false;
     bool m_bGeometryClipboardFilled = false;
     // The profile browser renders its variants, with the input locked: a
-    // profile that cannot be read gets an empty frame there, and no box.
+    // profile that cannot be read gets an empty frame under its name there,
+    // and is noted to be told in one box once the browser has closed.
     bool m_bBrowsingProfiles = false;
+    QList<HDROperatorDockWidget::SUnreadableProfile> m_UnreadableProfiles;
+    void NoteUnreadableProfile(QString const& name, int error);
     QGroupBox* AddPanel(const char* title);
     QPushButton* AddSwitch(QGroupBox* panel, const char* text);
 };

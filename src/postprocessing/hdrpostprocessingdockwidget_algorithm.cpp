@@ -4,7 +4,6 @@
 // the whole chain (merge, post-processing, preset previews) is computed again.
 #include "hdrpostprocessingdockwidget.h"
 #include "hdrpostprocessingdockwidget_panels.h"
-#include "logcategories.h"
 
 #include "GUI_ComboBox.h"
 #include "_qlabel.h"
@@ -15,8 +14,6 @@
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QVBoxLayout>
-
-#include <cstdio>
 
 using namespace DockPanels;
 
@@ -241,39 +238,24 @@ void HDRPostProcessingDockWidget::FusionProfileComboBoxSetToIndexZero()
 void HDRPostProcessingDockWidget::fusionProfileComboBoxIndexChanged(int index)
 {
     HDROperatorDockWidget* merge = g_pHDROperatorDockWidget;
-    QComboBox* mergeProfiles = merge ? merge->m_pFusionProfileComboBox : nullptr;
-    if (!mergeProfiles)
+    if (!merge || !merge->m_pFusionProfileComboBox)
         return;
-    if (index <= 0) {
+    if (index < 2) {
         merge->ShowFusionProfile(index);
         return;
     }
     const QString name = m_pFusionProfileComboBox->itemText(index);
-    const QString path = merge->ProfileFile(name);
-    // A profile the drive refuses to hand over changes nothing: this list
-    // shows again the merge panel's, and the user is told (after a browser's
-    // run: while it renders, the input is locked and a box could not be closed).
-    const auto refusedRead = [&](int error) {
-        setSilently(m_pFusionProfileComboBox, merge->FusionProfileEntry());
-        if (!m_bBrowsingProfiles)
-            merge->TellUnreadableProfile(this, name, error);
-    };
+    // The merge panel loads it as a choice in its own list does, and both
+    // lists then show the profile whose settings are in force.
     int refused = 0;
-    // A file of another program version or no profile at all is not applied.
-    if (merge->IsProfileCompatible(path, &refused) < 1) {
-        if (refused != 0) {
-            refusedRead(refused);
-            return;
-        }
-        zoWarning(lcPostProcessing, "Fusion profile %s not loaded: not a compatible profile",
-                  path.toUtf8().constData());
-        std::fflush(stdout);
-        merge->ShowFusionProfile(index);
-        return;
-    }
-    const int algorithm = merge->LoadProfile(path, &refused);
+    const int algorithm = merge->ChooseFusionProfile(index, &refused);
     if (refused != 0) {
-        refusedRead(refused);
+        // While the browser renders, the input is locked and a box could not
+        // be closed: the profile is told once the browser has closed.
+        if (m_bBrowsingProfiles)
+            NoteUnreadableProfile(name, refused);
+        else
+            merge->TellUnreadableProfile(this, name, refused);
         return;
     }
     // An index the list does not have (a profile of another build) selects nothing.
@@ -282,6 +264,15 @@ void HDRPostProcessingDockWidget::fusionProfileComboBoxIndexChanged(int index)
         merge->SetOperatorByIndex(algorithm);
     }
     HandOverSeries();
-    merge->ShowFusionProfile(index);
     RecomputeMergeChain();
+}
+
+void HDRPostProcessingDockWidget::NoteUnreadableProfile(QString const& name, int error)
+{
+    for (HDROperatorDockWidget::SUnreadableProfile& profile : m_UnreadableProfiles)
+        if (profile.name == name) {
+            profile.error = error;
+            return;
+        }
+    m_UnreadableProfiles.append({name, error});
 }

@@ -13,6 +13,7 @@
 #include <QScopeGuard>
 
 #include <cstdio>
+#include <utility>
 
 using namespace DockPanels;
 
@@ -92,18 +93,24 @@ void HDRPostProcessingDockWidget::fusionProfileBrowserButtonClicked()
     logAmount(profiles, current);
     // Choosing an entry loads its profile and recomputes the chain.
     run.bApplyRecomputes = true;
-    // A profile the drive refuses to hand over is not taken: an empty frame,
-    // and a box only once the browser has closed.
+    // A profile the drive refuses to hand over is not taken: an empty frame
+    // under its name, and one box for all of them once the browser has closed.
     run.apply = [this](int k) {
         m_pFusionProfileComboBox->setCurrentIndex(k + 2);
         return m_pFusionProfileComboBox->currentIndex() == k + 2;
     };
     run.caption = [this](int k) { return m_pFusionProfileComboBox->itemText(k + 2); };
     run.restore = [this, current] { m_pFusionProfileComboBox->setCurrentIndex(current); };
-    run.afterBrowse = [this] { m_bBrowsingProfiles = false; };
+    m_UnreadableProfiles.clear();
     m_bBrowsingProfiles = true;
-    const auto browsed = qScopeGuard([this] { m_bBrowsingProfiles = false; });
-    RunVariantBrowser(this, run);
-    if (g_pHDROperatorDockWidget)
-        g_pHDROperatorDockWidget->ShowFusionProfile(m_pFusionProfileComboBox->currentIndex());
+    {
+        const auto browsed = qScopeGuard([this] { m_bBrowsingProfiles = false; });
+        RunVariantBrowser(this, run);
+    }
+    HDROperatorDockWidget* merge = g_pHDROperatorDockWidget;
+    if (merge)
+        merge->ShowFusionProfile(m_pFusionProfileComboBox->currentIndex());
+    const QList<HDROperatorDockWidget::SUnreadableProfile> unreadable = std::exchange(m_UnreadableProfiles, {});
+    if (merge)
+        merge->TellUnreadableProfiles(this, unreadable);
 }

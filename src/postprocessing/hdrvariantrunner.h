@@ -29,5 +29,5 @@ struct SVariantRun {
 // program closed the browser (a project reset). A non-negative choice is applied again
 // and left applied; after -1 restore() runs; after -2 nothing is re-applied, since the
 // program has set a state of its own. A variant whose apply() fails, or whose picture
-// cannot be had, shows as an empty frame.
+// cannot be had, shows as an empty frame under its caption.
 int RunVariantBrowser(HDRPostProcessingDockWidget* pDock, const SVariantRun& run);

@@ -6406,6 +6406,13 @@ Symmetrie: die Textur wird gespiegelt, sodass die Kanten nahtlos aneinanderpasse
         <source>Name beginnt mit einem Punkt</source>
         <translation>Name beginnt mit einem Punkt</translation>
     </message>
+    <message numerus="yes">
+        <source>%n Profil(e) konnte(n) nicht gelesen werden:</source>
+        <translation>
+            <numerusform>%n Profil konnte nicht gelesen werden:</numerusform>
+            <numerusform>%n Profile konnten nicht gelesen werden:</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>HDROperators.xml</name>

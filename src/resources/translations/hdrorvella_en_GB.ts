@@ -6412,6 +6412,13 @@ Symmetry: the image is mirrored so that opposite edges match.</translation>
         <source>Name beginnt mit einem Punkt</source>
         <translation>Name begins with a full stop</translation>
     </message>
+    <message numerus="yes">
+        <source>%n Profil(e) konnte(n) nicht gelesen werden:</source>
+        <translation>
+            <numerusform>%n profile could not be read:</numerusform>
+            <numerusform>%n profiles could not be read:</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>HDROperators.xml</name>

@@ -6412,6 +6412,13 @@ Symétrie : l&apos;image est fondue avec son reflet en miroir, pour que les bord
         <source>Name beginnt mit einem Punkt</source>
         <translation>Le nom commence par un point</translation>
     </message>
+    <message numerus="yes">
+        <source>%n Profil(e) konnte(n) nicht gelesen werden:</source>
+        <translation>
+            <numerusform>%n profil n&apos;a pas pu être lu :</numerusform>
+            <numerusform>%n profils n&apos;ont pas pu être lus :</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>HDROperators.xml</name>

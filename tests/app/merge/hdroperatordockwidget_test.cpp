@@ -371,7 +371,11 @@ private slots:
         }
         const int algorithm = dock().GetCurrentHDRAlgorithmIndex();
         QCOMPARE(dock().IsProfileCompatible(path), -1);
-        QCOMPARE(dock().LoadProfile(path), algorithm);
+        int refused = -1;
+        QCOMPARE(dock().LoadProfile(path, &refused), algorithm);
+        // Listed, a file of gigabytes would show chosen without its settings: it is told as too large.
+        if (!fifo)
+            QCOMPARE(refused, EFBIG);
         QString text;
         auto poll = AnswerOk(&text);
         dock().SaveProfile(path);

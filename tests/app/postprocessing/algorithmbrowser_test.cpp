@@ -146,6 +146,28 @@ private slots:
         QVERIFY(!browser.HasPicture(0));
     }
 
+    // A variant without a picture (a profile that could not be read) still
+    // says which it is: its empty frame carries its caption.
+    void aPlaceholderCarriesItsCaption()
+    {
+        std::vector<unsigned char> picture(size_t(400) * 200 * 3, 90);
+        const auto placeholderCell = [&picture](QString const& caption) {
+            HDRAlgorithmBrowser browser(nullptr);
+            browser.SetImageBufferPointer(picture.data(), 0, 400, 200);
+            browser.SetImageAmount(2);
+            browser.SetOperatorNames({QStringLiteral("eins"), caption});
+            browser.m_fSyncTime = 100.0f;
+            for (int i = 0; i < 20; ++i)
+                browser.calcView();
+            const QImage& canvas = browser.Canvas();
+            // Two variants lie side by side: the right half is the placeholder's.
+            return canvas.copy(canvas.width() / 2, 0, canvas.width() - canvas.width() / 2, canvas.height());
+        };
+        const QImage named = placeholderCell(QStringLiteral("Nacht"));
+        QVERIFY(!named.isNull());
+        QVERIFY(named != placeholderCell(QString()));
+    }
+
     void markCompressReset()
     {
         SBrowserFixture f({Qt::red, Qt::green, Qt::blue});

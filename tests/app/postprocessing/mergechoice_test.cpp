@@ -6,6 +6,7 @@
 #include "hdralgorithmbrowser.h"
 #include "hdrimagepreview.h"
 #include "hdroperatordockwidget.h"
+#include "hdrslider.h"
 #include "io/VX_safefile.h"
 #include "modalhelpers.h"
 #include "options.h"
@@ -15,8 +16,10 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QGroupBox>
+#include <QInputDialog>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSettings>
 #include <QSignalSpy>
 #include <QStringList>
 #include <QTest>
@@ -26,6 +29,45 @@
 #include <climits>
 #include <functional>
 #include <memory>
+
+namespace
+{
+// What a profile sets in the merge panel: the row, the preset, every
+// algorithm's slider, dynamics, depth map and de-ghosting.
+QList<float> MergeSettings(HDROperatorDockWidget* merge)
+{
+    QList<float> values{float(merge->GetCurrentHDRAlgorithmIndex()), float(merge->m_pPresetComboBox->currentIndex())};
+    for (uint32_t r = 0; r < merge->m_uiOperatorCount; ++r)
+        for (int j = 0; j < HDROperatorDockWidget::ParameterGroups; ++j)
+            if (HDRSlider* slider = merge->ParameterSlider(int(r), j))
+                values << slider->GetValueF();
+    values << merge->m_pSigmoidSlider->GetValueF() << merge->m_pDepthmapSmoothSlider->GetValueF()
+           << merge->m_pDepthmapErodeSlider->GetValueF() << float(merge->m_pDepthmapInvertButton->isChecked())
+           << float(merge->m_pDeGhostGroupBox->isChecked()) << float(merge->m_pDeGhostLocalComboBox->currentIndex())
+           << merge->m_pDeGhostBlendSlider->GetValueF() << merge->m_pDeGhostSlider->GetValueF();
+    return values;
+}
+
+// Answers every message box that opens while it lives, noting title and
+// text, and whether `during` (if given) was open then.
+struct SBoxes {
+    QStringList told;
+    bool whileOpen = false;
+    QTimer poll;
+    explicit SBoxes(QWidget* during = nullptr)
+    {
+        QObject::connect(&poll, &QTimer::timeout, [this, during] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box || !box->isVisible())
+                return;
+            told << box->windowTitle() + QLatin1Char('|') + box->text();
+            whileOpen = whileOpen || (during && during->isVisible());
+            box->reject();
+        });
+        poll.start(10);
+    }
+};
+} // namespace
 
 class MergeChoiceTest : public QObject
 {
@@ -123,20 +165,130 @@ private slots:
         QCOMPARE(w.merge->m_pFusionProfileComboBox->currentIndex(), 2);
         QCOMPARE(w.Merges() - before, 1u);
 
-        // An unreadable profile applies nothing of its own.
-        {
-            StdoutCapture quiet;
-            profiles->setCurrentIndex(3);
-        }
-        QCOMPARE(w.merge->GetCurrentHDRAlgorithmIndex(), saved);
-        QCOMPARE(d->m_pHDRAlgorithmComboBox->currentIndex(), saved);
-
         // The heading entry only moves the merge panel's combo.
         before = w.Merges();
         d->FusionProfileComboBoxSetToIndexZero();
         QCOMPARE(w.merge->m_pFusionProfileComboBox->currentIndex(), 0);
         QCOMPARE(w.merge->GetCurrentHDRAlgorithmIndex(), saved);
         QCOMPARE(w.Merges(), before);
+    }
+
+    // A profile chosen in this list loads exactly as the merge panel loads
+    // it when chosen there: a file gone, empty or no profile at all gives
+    // the defaults, one of another program version its own settings. Both
+    // lists show it, and the merge runs once; nothing is told.
+    void aProfileChosenHereLoadsAsTheMergePanelLoadsIt_data()
+    {
+        QTest::addColumn<int>("kind"); // 0 gone, 1 empty, 2 no profile at all, 3 another version
+        QTest::addColumn<bool>("defaults");
+        QTest::newRow("gone") << 0 << true;
+        QTest::newRow("empty") << 1 << true;
+        QTest::newRow("no profile at all") << 2 << true;
+        QTest::newRow("another version") << 3 << false;
+    }
+    void aProfileChosenHereLoadsAsTheMergePanelLoadsIt()
+    {
+        QFETCH(int, kind);
+        QFETCH(bool, defaults);
+        SMergedWindow w;
+        HDRPostProcessingDockWidget* d = w.dock;
+        HDROperatorDockWidget* merge = w.merge;
+        const QString folder = merge->ProfilesFolder();
+        QVERIFY(QDir().mkpath(folder));
+        const int amount = merge->GetHDRAlgorithmAmount();
+        merge->SetOperatorByIndex(amount - 1);
+        merge->m_pSigmoidSlider->SetValueF(0.8f);
+        merge->SaveProfile(folder + QStringLiteral("Abend.pfp"));
+        merge->SetOperatorByIndex(2);
+        merge->ParameterSlider(2, 1)->SetValueF(0.9f);
+        merge->m_pSigmoidSlider->SetValueF(0.3f);
+        merge->m_pDeGhostGroupBox->setChecked(true);
+        const QString probe = folder + QStringLiteral("Probe.pfp");
+        merge->SaveProfile(probe);
+        const QList<float> probeSettings = MergeSettings(merge);
+        merge->FillFusionProfileComboBox();
+        QComboBox* here = d->m_pFusionProfileComboBox;
+        QComboBox* there = merge->m_pFusionProfileComboBox;
+        QCOMPARE(here->itemText(3), QStringLiteral("Probe"));
+        if (kind == 0) {
+            QVERIFY(QFile::remove(probe));
+        } else if (kind == 3) {
+            QSettings file(probe, QSettings::IniFormat);
+            file.setValue(QStringLiteral("VersionBuild"), 9999);
+            file.sync();
+        } else {
+            QFile file(probe);
+            QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            if (kind == 2)
+                file.write(QByteArray("\x00\xff[OperatorDock]\nOperator=\xff\xfe", 30));
+        }
+        QVERIFY(merge->IsProfileCompatible(probe) < 1);
+
+        SBoxes boxes;
+        const auto choose = [&](QComboBox* list, int entry) {
+            StdoutCapture quiet;
+            list->setCurrentIndex(entry);
+        };
+        choose(here, 2);
+        QCOMPARE(merge->GetCurrentHDRAlgorithmIndex(), amount - 1);
+        unsigned before = w.Merges();
+        choose(here, 3);
+        const QList<float> chosenHere = MergeSettings(merge);
+        QCOMPARE(w.Merges() - before, 1u);
+        QCOMPARE(here->currentIndex(), 3);
+        QCOMPARE(there->currentIndex(), 3);
+        QCOMPARE(d->m_pHDRAlgorithmComboBox->currentIndex(), merge->GetCurrentHDRAlgorithmIndex());
+        if (defaults)
+            QCOMPARE(merge->GetCurrentHDRAlgorithmIndex(), 0);
+        else
+            QVERIFY(chosenHere == probeSettings);
+
+        // The same profile chosen in the merge panel's list.
+        choose(there, 2);
+        QCOMPARE(merge->GetCurrentHDRAlgorithmIndex(), amount - 1);
+        before = w.Merges();
+        choose(there, 3);
+        QCOMPARE(w.Merges() - before, 1u);
+        QVERIFY(MergeSettings(merge) == chosenHere);
+        QCOMPARE(boxes.told, QStringList());
+    }
+
+    // A profile chosen in the merge panel's list, or saved there, shows in
+    // this list too, without this list's handler merging once more.
+    void theMergePanelsChoiceShowsInThisList()
+    {
+        SMergedWindow w;
+        HDRPostProcessingDockWidget* d = w.dock;
+        HDROperatorDockWidget* merge = w.merge;
+        const QString folder = merge->ProfilesFolder();
+        QVERIFY(QDir().mkpath(folder));
+        merge->SaveProfile(folder + QStringLiteral("Abend.pfp"));
+        merge->SaveProfile(folder + QStringLiteral("Nacht.pfp"));
+        merge->FillFusionProfileComboBox();
+        QComboBox* here = d->m_pFusionProfileComboBox;
+        QComboBox* there = merge->m_pFusionProfileComboBox;
+        unsigned before = w.Merges();
+        {
+            StdoutCapture quiet;
+            there->setCurrentIndex(3);
+        }
+        QCOMPARE(here->currentIndex(), 3);
+        QCOMPARE(w.Merges() - before, 1u);
+        before = w.Merges();
+        there->setCurrentIndex(0);
+        QCOMPARE(here->currentIndex(), 0);
+        QCOMPARE(w.Merges(), before);
+
+        OnModal([](QWidget* dialog) {
+            auto* input = qobject_cast<QInputDialog*>(dialog);
+            QVERIFY(input);
+            input->setTextValue(QStringLiteral("Morgen"));
+            input->accept();
+        });
+        merge->m_pFusionProfileSaveButton->click();
+        QCOMPARE(there->currentText(), QStringLiteral("Morgen"));
+        QCOMPARE(here->currentText(), QStringLiteral("Morgen"));
+        QCOMPARE(here->currentIndex(), there->currentIndex());
     }
 
     // A profiles folder the drive refused twice to list is told in this dock
@@ -223,19 +375,22 @@ private slots:
     // browser, is told with its name and the reason, and changes nothing:
     // the algorithm stays, nothing is merged for it, and both lists show again
     // the profile whose settings the docks hold. The browser renders its
-    // variants with the input locked: there the profile gets an empty frame
-    // and no box; chosen, it is told once the browser has closed.
+    // variants with the input locked: there such a profile gets an empty
+    // frame under its name and no box; once the browser has closed, chosen
+    // or not, one box names every profile that could not be read.
     void aProfileTheUserMayNotReadIsToldAndChangesNothing_data()
     {
-        QTest::addColumn<bool>("browser");
-        QTest::newRow("the list") << false;
-        QTest::newRow("the browser") << true;
+        QTest::addColumn<int>("how"); // 0 the list, 1 the browser with a choice, 2 the browser closed
+        QTest::newRow("the list") << 0;
+        QTest::newRow("the browser, chosen") << 1;
+        QTest::newRow("the browser, closed without a choice") << 2;
     }
     void aProfileTheUserMayNotReadIsToldAndChangesNothing()
     {
         if (!DriveSeams::Available())
             QSKIP("the seams are not built with the sanitizers");
-        QFETCH(bool, browser);
+        QFETCH(int, how);
+        const bool browser = how != 0;
         SMergedWindow w;
         HDRPostProcessingDockWidget* d = w.dock;
         const QString folder = w.merge->ProfilesFolder();
@@ -244,11 +399,13 @@ private slots:
         w.merge->SetOperatorByIndex(saved);
         w.merge->SaveProfile(folder + QStringLiteral("Abend.pfp"));
         w.merge->SetOperatorByIndex(1);
+        w.merge->SaveProfile(folder + QStringLiteral("Morgen.pfp"));
         w.merge->SaveProfile(folder + QStringLiteral("Nacht.pfp"));
         w.merge->FillFusionProfileComboBox();
         QComboBox* profiles = d->m_pFusionProfileComboBox;
         QCOMPARE(profiles->itemText(2), QStringLiteral("Abend"));
-        QCOMPARE(profiles->itemText(3), QStringLiteral("Nacht"));
+        QCOMPARE(profiles->itemText(3), QStringLiteral("Morgen"));
+        QCOMPARE(profiles->itemText(4), QStringLiteral("Nacht"));
         {
             StdoutCapture quiet;
             profiles->setCurrentIndex(2);
@@ -257,23 +414,15 @@ private slots:
 
         HDRAlgorithmBrowser* variants = w.window->AlgorithmBrowser();
         std::unique_ptr<SWhenOpen> answer;
+        QStringList frames;
         if (browser)
-            answer = std::make_unique<SWhenOpen>(variants, [variants] {
-                variants->m_iSelectedImage = 1;
+            answer = std::make_unique<SWhenOpen>(variants, [variants, how, &frames] {
+                for (int i = 0; i < variants->m_iImageAmount; ++i)
+                    frames << variants->Caption(i) + (variants->HasPicture(i) ? QString() : QStringLiteral(" empty"));
+                variants->m_iSelectedImage = how == 1 ? 2 : -1;
                 variants->close();
             });
-        QStringList told;
-        bool whileBrowsing = false;
-        QTimer boxes;
-        QObject::connect(&boxes, &QTimer::timeout, [&] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            if (!box || !box->isVisible())
-                return;
-            told << box->windowTitle() + QLatin1Char('|') + box->text();
-            whileBrowsing = whileBrowsing || variants->isVisible();
-            box->reject();
-        });
-        boxes.start(10);
+        SBoxes boxes(variants);
         const unsigned before = w.Merges();
         {
             const DriveSeams::CFailingLooks refusing(folder.chopped(1), 1, EACCES, INT_MAX, DriveSeams::Open);
@@ -281,17 +430,24 @@ private slots:
             if (browser)
                 d->m_pFusionProfileBrowserButton->click();
             else
-                profiles->setCurrentIndex(3);
+                profiles->setCurrentIndex(4);
         }
-        boxes.stop();
+        boxes.poll.stop();
+        const QStringList& told = boxes.told;
         QVERIFY(!browser || answer->seen);
-        QVERIFY(!whileBrowsing);
+        QVERIFY(!boxes.whileOpen);
         QCOMPARE(told.size(), 1);
+        const QString reason = QStringLiteral(" (") + VX_ReadErrorText(EACCES) + QLatin1Char(')');
         QVERIFY2(told.first().startsWith(QStringLiteral("Profil nicht lesbar|")) &&
-                     told.first().contains(QStringLiteral("Nacht (") + VX_ReadErrorText(EACCES) + QLatin1Char(')')),
+                     told.first().contains(QStringLiteral("Nacht") + reason),
                  qPrintable(told.first()));
-        if (!browser)
+        if (browser) {
+            QCOMPARE(frames, QStringList({QStringLiteral("Abend"), QStringLiteral("Morgen empty"),
+                                          QStringLiteral("Nacht empty")}));
+            QVERIFY2(told.first().contains(QStringLiteral("Morgen") + reason), qPrintable(told.first()));
+        } else {
             QCOMPARE(w.Merges(), before);
+        }
         QCOMPARE(w.merge->GetCurrentHDRAlgorithmIndex(), saved);
         QCOMPARE(d->m_pHDRAlgorithmComboBox->currentIndex(), saved);
         QCOMPARE(profiles->currentIndex(), 2);
