@@ -553,7 +553,7 @@ namespace
     QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Farbton"),
     // src/postprocessing/hdrpostprocessingdockwidget_colortones.cpp:39
     QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Sättigung"),
-    // src/postprocessing/hdrpostprocessingdockwidget_algorithm.cpp:115
+    // src/postprocessing/hdrpostprocessingdockwidget_algorithm.cpp:112
     QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Tooltip Algorithm ComboBox"),
     // src/postprocessing/hdrpostprocessingdockwidget_grain.cpp:142
     QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Tooltip AnalogGrain"),
@@ -563,7 +563,7 @@ namespace
     QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Tooltip AnalogGrain Random"),
     // src/postprocessing/hdrpostprocessingdockwidget_grain.cpp:142
     QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Tooltip AnalogGrain Reset"),
-    // src/postprocessing/hdrpostprocessingdockwidget_algorithm.cpp:111
+    // src/postprocessing/hdrpostprocessingdockwidget_algorithm.cpp:108
     QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Tooltip Brova-Algorithmen Browser Button"),
     // src/postprocessing/hdrpostprocessingdockwidget_colortones.cpp:55
     QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Tooltip ColorTones Reset"),
@@ -597,9 +597,9 @@ namespace
     QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Tooltip FraktalGrain"),
     // src/postprocessing/hdrpostprocessingdockwidget_grain.cpp:172
     QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Tooltip FraktalGrain Reset"),
-    // src/postprocessing/hdrpostprocessingdockwidget_algorithm.cpp:58
+    // src/postprocessing/hdrpostprocessingdockwidget_algorithm.cpp:55
     QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Tooltip Fusion Profile Browser Button"),
-    // src/postprocessing/hdrpostprocessingdockwidget_algorithm.cpp:101
+    // src/postprocessing/hdrpostprocessingdockwidget_algorithm.cpp:98
     QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Tooltip HDR64 Fusion Metric Browser Button"),
     // src/postprocessing/hdrpostprocessingdockwidget_radar.cpp:68
     QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Tooltip RadarWindow Button"),
@@ -613,7 +613,7 @@ namespace
     QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "tooltip AnalogGrain Iso Slider"),
     // src/postprocessing/hdrpostprocessingdockwidget_grain.cpp:153
     QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "tooltip AnalogGrain Size Slider"),
-    // src/postprocessing/hdrpostprocessingdockwidget_algorithm.cpp:77
+    // src/postprocessing/hdrpostprocessingdockwidget_algorithm.cpp:74
     QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "tooltip Brova Algorithmen"),
     // src/postprocessing/hdrpostprocessingdockwidget_colortones.cpp:41
     QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "tooltip ColorTones Angle Slider"),
@@ -631,7 +631,7 @@ namespace
     QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "tooltip FraktalGrain Iso Slider"),
     // src/postprocessing/hdrpostprocessingdockwidget_grain.cpp:178
     QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "tooltip FraktalGrain Iteration Slider"),
-    // src/postprocessing/hdrpostprocessingdockwidget_algorithm.cpp:60
+    // src/postprocessing/hdrpostprocessingdockwidget_algorithm.cpp:57
     QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "tooltip Fusion Profile Combobox"),
     // src/postprocessing/hdrpostprocessingdockwidget_grey.cpp:68
     QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "tooltip Greyscale Farbton Slider"),
