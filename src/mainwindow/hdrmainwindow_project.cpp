@@ -227,21 +227,32 @@ QString leftoverText(const QVector<CProjectSwitch::SLeftover>& leftovers)
 
 // Takes the lock of `pieces`. While another save holds it, a progress
 // window (the running one, else one of its own with `title`) says what is
-// waited for in `category`, and the user may cancel the wait.
+// waited for in `category`, anew whenever that changes (a window's save that
+// the start's settling follows), and the user may cancel the wait.
 bool lockShowingWait(CProjectSwitch& pieces, unsigned int category, const char* title,
                      const std::function<QString(CProjectSwitch::EWait)>& waitingText)
 {
     std::unique_ptr<HDRProgressThread> progress;
     std::unique_ptr<HDRProgressWait> wait;
+    CProjectSwitch::EWait told = CProjectSwitch::EWait::Nothing;
+    const auto tell = [&] {
+        if (pieces.WaitedFor() == told)
+            return;
+        told = pieces.WaitedFor();
+        HDRProgressThread::AddMessage(category, waitingText(told), 1);
+    };
     const auto begins = [&] {
         if (!HDRProgressThread::s_pInstance) {
             progress = std::make_unique<HDRProgressThread>(1, progressTitle(title), 0);
             HDRProgressThread::OpenCategory(category, false);
         }
-        HDRProgressThread::AddMessage(category, waitingText(pieces.WaitedFor()), 1);
+        tell();
         wait = std::make_unique<HDRProgressWait>();
     };
-    const auto step = [&] { return !wait || wait->Pause(CProjectSwitch::kLockPollMs); };
+    const auto step = [&] {
+        tell();
+        return !wait || wait->Pause(CProjectSwitch::kLockPollMs);
+    };
     const bool locked = pieces.Lock(CProjectSwitch::kLockWaitMs, begins, step);
     wait.reset();
     if (progress)

@@ -15,6 +15,7 @@
 #include <QMutex>
 #include <QRandomGenerator>
 #include <QRegularExpression>
+#include <QSet>
 #include <QThread>
 #include <QUrl>
 
@@ -367,10 +368,39 @@ QHash<QString, SHeldLock>& heldLocks()
     static auto* locks = new QHash<QString, SHeldLock>;
     return *locks;
 }
+// The locks (their keys) the start's settling takes or holds: claimed before
+// it asks the system for one and let go after the system dropped it, so that
+// a window that finds such a lock taken knows it for the settling's, also in
+// the moment between the system's answer and its entry among the held ones.
+QSet<QString>& settlingClaims()
+{
+    static auto* claims = new QSet<QString>;
+    return *claims;
+}
 
 QString heldKey(const QString& file)
 {
     return file + QLatin1Char('\n') + QString::number(quintptr(QThread::currentThreadId()));
+}
+
+// What the settling of another thread claims: the lock of `file`, or of a
+// project in its folder `folder`.
+struct SClaimed {
+    bool file = false, folder = false;
+};
+SClaimed claimedBySettling(const QString& file, const QString& folder)
+{
+    const QString own = heldKey(file);
+    SClaimed claimed;
+    QMutexLocker lock(&g_lockMutex);
+    for (const QString& key : settlingClaims()) {
+        if (key == own)
+            continue;
+        const QString project = key.section(QLatin1Char('\n'), 0, 0);
+        claimed.file = claimed.file || project == file;
+        claimed.folder = claimed.folder || folderOf(project) == folder;
+    }
+    return claimed;
 }
 
 void releaseHeld(const SHeldLock& held)
@@ -581,6 +611,8 @@ CProjectSwitch::~CProjectSwitch()
     if (it == heldLocks().end() || --it->count > 0)
         return;
     releaseHeld(*it);
+    if (it->settling)
+        settlingClaims().remove(m_sLocked);
     heldLocks().erase(it);
 }
 
@@ -776,24 +808,46 @@ bool CProjectSwitch::Lock(int waitMs, const std::function<void()>& waiting, cons
         }
     }
     SHeldLock held;
+    held.settling = t_settling;
+    // The settling's claim comes before each of its asks for the system's
+    // lock: whoever finds the lock taken from then on learns whose it is.
+    const auto claim = [&](bool claimed) {
+        if (!held.settling)
+            return;
+        QMutexLocker lock(&g_lockMutex);
+        if (claimed)
+            settlingClaims().insert(key);
+        else
+            settlingClaims().remove(key);
+    };
     held.folderFd = VX_OpenFolder(folder, O_RDONLY | O_DIRECTORY | O_CLOEXEC, true);
     // The folder lock held: none yet, shared (with the saves of the folder's
     // other projects) or exclusive (while the project has no file to lock).
     int folderMode = 0;
     bool fileLocked = false, told = false;
+    EWait toldOf = EWait::Nothing;
     const QDeadlineTimer deadline(qMax(waitMs, 0));
+    const auto release = [&] {
+        releaseHeld(held);
+        claim(false);
+    };
     const auto unguarded = [&](const char* what) {
         zoDebug(lcMainWindow).noquote().nospace()
             << "Project: no lock on " << what << " of " << file << " (" << std::strerror(errno) << ")";
-        releaseHeld(held);
+        release();
         return true;
     };
     for (;;) {
         EWait busy = EWait::Nothing;
+        bool replaced = false;
+        // Asked before the system and after it: a lock that the settling took
+        // or let go of meanwhile was the settling's either way.
+        const SClaimed before = claimedBySettling(file, folder);
         if (held.fileFd < 0 && !fileLocked)
             held.fileFd = openForLock(file);
         const int wanted = held.fileFd >= 0 ? LOCK_SH : LOCK_EX;
         if (held.folderFd >= 0 && folderMode != wanted) {
+            claim(true);
             const EVXLock got = VX_TryLock(held.folderFd, wanted);
             if (got == EVXLock::None)
                 return unguarded("the folder");
@@ -803,6 +857,7 @@ bool CProjectSwitch::Lock(int waitMs, const std::function<void()>& waiting, cons
                 busy = EWait::Folder;
         }
         if (busy == EWait::Nothing && held.fileFd >= 0 && !fileLocked) {
+            claim(true);
             const EVXLock got = VX_TryLock(held.fileFd, LOCK_EX);
             if (got == EVXLock::None)
                 return unguarded("the file");
@@ -811,6 +866,7 @@ bool CProjectSwitch::Lock(int waitMs, const std::function<void()>& waiting, cons
                 ::close(held.fileFd);
                 held.fileFd = -1;
                 busy = EWait::Project;
+                replaced = true;
             } else if (got == EVXLock::Taken) {
                 fileLocked = true;
             } else {
@@ -819,36 +875,38 @@ bool CProjectSwitch::Lock(int waitMs, const std::function<void()>& waiting, cons
         }
         if (busy == EWait::Nothing)
             break;
-        m_eWaited = busy;
-        {
-            // The start's own settling of this project (or of its folder) is no other window.
-            QMutexLocker lock(&g_lockMutex);
-            const QHash<QString, SHeldLock>& locks = heldLocks();
-            for (auto it = locks.cbegin(); it != locks.cend(); ++it) {
-                const QString heldFile = it.key().section(QLatin1Char('\n'), 0, 0);
-                if (it->settling && (busy == EWait::Project ? heldFile == file : folderOf(heldFile) == folder))
-                    m_eWaited = EWait::Settling;
-            }
+        // The start's own settling of this project (or of its folder) is no
+        // other window. A file replaced by the save that held it says nothing
+        // new: that save is done, and the next look tells whether anybody
+        // holds the new file.
+        if (!replaced) {
+            const SClaimed after = claimedBySettling(file, folder);
+            const bool settling = busy == EWait::Project ? before.file || after.file : before.folder || after.folder;
+            m_eWaited = settling ? EWait::Settling : busy;
         }
         if (deadline.hasExpired()) {
-            releaseHeld(held);
+            release();
             zoWarning(lcMainWindow).noquote().nospace()
                 << "Project: another process saves " << file << "; gave up after " << waitMs << " ms";
             return false;
         }
-        if (!told) {
-            told = true;
+        // What is waited for is told anew whenever it changes.
+        if (m_eWaited != toldOf) {
+            toldOf = m_eWaited;
             zoInfo(lcMainWindow).noquote().nospace()
                 << "Project: waiting for "
                 << (m_eWaited == EWait::Settling ? "the settling of an interrupted save of "
                                                  : "another process that saves ")
                 << (busy == EWait::Folder ? QStringLiteral("in ") + folder : file);
+        }
+        if (!told && m_eWaited != EWait::Nothing) {
+            told = true;
             if (waiting)
                 waiting();
         }
         if (step) {
             if (!step()) {
-                releaseHeld(held);
+                release();
                 m_bLockCancelled = true;
                 zoInfo(lcMainWindow).noquote().nospace() << "Project: the wait for " << file << " was cancelled";
                 return false;
@@ -858,7 +916,6 @@ bool CProjectSwitch::Lock(int waitMs, const std::function<void()>& waiting, cons
         }
     }
     held.count = 1;
-    held.settling = t_settling;
     QMutexLocker lock(&g_lockMutex);
     heldLocks().insert(key, held);
     m_sLocked = key;

@@ -165,9 +165,10 @@ public:
     bool Lock(int waitMs = kLockWaitMs, const std::function<void()>& waiting = {},
               const std::function<bool()>& step = {});
     static constexpr int kLockPollMs = 20;
-    // What the last Lock() waited for: another save of this project, the
-    // start's settling of an interrupted save of it, or another program that
-    // holds the whole folder.
+    // What the last Lock() waited for at its latest look (while it waits,
+    // what it waits for now; `step` may ask): another save of this project,
+    // the start's settling of an interrupted save of it, or another program
+    // that holds the whole folder.
     enum class EWait { Nothing, Project, Folder, Settling };
     EWait WaitedFor() const { return m_eWaited; }
     // The last Lock() ended because `step` said so.

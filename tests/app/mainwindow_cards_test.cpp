@@ -27,6 +27,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QDirIterator>
 #include <QElapsedTimer>
@@ -45,8 +46,10 @@
 #include <atomic>
 #include <cerrno>
 #include <cstdio>
+#include <functional>
 #include <memory>
 #include <mutex>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -124,6 +127,9 @@ QStringList namesIn(const QString& folder)
 // The words of a save refused because the project's drive is gone, and
 // those of the raw calls that must not stand in their place.
 const QString kDriveGone = QStringLiteral("Wurde ein Laufwerk entfernt?");
+// An open's word of its wait for the start's settling of an interrupted save.
+const QString kSettlingTold = QStringLiteral("Das Programm schließt gerade ein unterbrochenes Speichern dieses "
+                                             "Projekts ab; das Projekt wird geöffnet");
 // The series' word of a project saved.
 const QString kSaved = QStringLiteral("Projekt gespeichert");
 const QStringList kRawWords{QStringLiteral("konnte nicht erstellt werden"), QStringLiteral("nicht gefunden"),
@@ -192,6 +198,25 @@ void holdTheSettling(const QString& project)
     while (!g_settlingLetGo.load())
         QThread::msleep(5);
 }
+// The settling held so for the lifetime of the object, and let go at its end.
+class CSettlingHeld
+{
+public:
+    CSettlingHeld()
+    {
+        g_settlingHolds = false;
+        g_settlingLetGo = false;
+        CProjectSwitch::SetSettleHook(holdTheSettling);
+    }
+    ~CSettlingHeld()
+    {
+        g_settlingLetGo = true;
+        CProjectSwitch::WaitForBackground(10000);
+        CProjectSwitch::SetSettleHook(nullptr);
+    }
+    CSettlingHeld(const CSettlingHeld&) = delete;
+    CSettlingHeld& operator=(const CSettlingHeld&) = delete;
+};
 } // namespace
 
 class MainWindowCardsTest : public QObject
@@ -245,6 +270,57 @@ class MainWindowCardsTest : public QObject
         QCOMPARE(boxes.texts, QStringList());
         g_resultSize = QSize(w().ExposureSeries()->m_iWidth, w().ExposureSeries()->m_iHeight);
         g_result.assign(size_t(g_resultSize.width()) * size_t(g_resultSize.height()) * 3, 0x6000);
+    }
+
+    // A save of `path` killed after its commit, noted in the register in
+    // `registerFolder`, which is used from here on.
+    void killSaveAfterCommit(const QString& path, const QString& registerFolder)
+    {
+        CProjectSwitch::UseRegisterIn(registerFolder);
+        {
+            CProjectSwitch pieces(path);
+            QString error;
+            QVERIFY2(pieces.Begin(&error), qPrintable(error));
+            QVERIFY(QFile::copy(path, pieces.DraftFile()));
+            QVERIFY(CopyFiles(CProjectSwitch::DataFolderOf(path), pieces.StagedData()));
+            QVERIFY2(pieces.Commit(&error), qPrintable(error));
+        }
+        QCOMPARE(namesIn(registerFolder + QStringLiteral("/projectsaves")).size(), 1);
+    }
+
+    // The project on a fresh drive, not open, with a save of it killed after
+    // its commit noted in the register in `registerFolder`; empty on failure.
+    QString projectOfAKilledSave(const QString& registerFolder)
+    {
+        const QString path = driveWithProject(QString());
+        if (path.isEmpty())
+            return {};
+        dropProject();
+        killSaveAfterCommit(path, registerFolder);
+        return QTest::currentTestFailed() ? QString() : path;
+    }
+
+    // Opens `path` while `look` is shown the progress log about every 10 ms;
+    // the whole log, and no box. The open succeeds, and the start's settling
+    // has ended and left nothing in the register once it does.
+    QString openWatched(const QString& path, const QString& registerFolder,
+                        const std::function<void(const QString& log)>& look)
+    {
+        DocumentsTest::ProgressWatcher watcher;
+        QTimer user;
+        QObject::connect(&user, &QTimer::timeout, [&] { look(watcher.Log()); });
+        user.start(10);
+        DocumentsTest::BoxCloser closer;
+        w().openProject(path);
+        user.stop();
+        const QString log = watcher.Log();
+        [&] {
+            QCOMPARE(closer.texts, QStringList());
+            QVERIFY2(w().ExposureSeries(), qPrintable(log));
+            QVERIFY(CProjectSwitch::WaitForBackground(10000));
+            QCOMPARE(namesIn(registerFolder + QStringLiteral("/projectsaves")), QStringList());
+        }();
+        return log;
     }
 
     float weight() { return w().ExposureSeries()->m_vecExposures[1]->m_fGlobalWeight; }
@@ -949,26 +1025,11 @@ private slots:
             dropProject();
         }
         const QString registerFolder = m_home.filePath(QStringLiteral("register"));
-        CProjectSwitch::UseRegisterIn(registerFolder);
         const auto noRegister = qScopeGuard([] { CProjectSwitch::UseRegisterIn(QString()); });
-        {
-            // A save killed after its commit, noted in the register.
-            CProjectSwitch pieces(path);
-            QString error;
-            QVERIFY2(pieces.Begin(&error), qPrintable(error));
-            QVERIFY(QFile::copy(path, pieces.DraftFile()));
-            QVERIFY(CopyFiles(CProjectSwitch::DataFolderOf(path), pieces.StagedData()));
-            QVERIFY2(pieces.Commit(&error), qPrintable(error));
-        }
-        QCOMPARE(namesIn(registerFolder + QStringLiteral("/projectsaves")).size(), 1);
-        g_settlingHolds = false;
-        g_settlingLetGo = false;
-        CProjectSwitch::SetSettleHook(holdTheSettling);
-        const auto unhook = qScopeGuard([] {
-            g_settlingLetGo = true;
-            CProjectSwitch::WaitForBackground(10000);
-            CProjectSwitch::SetSettleHook(nullptr);
-        });
+        killSaveAfterCommit(path, registerFolder);
+        if (QTest::currentTestFailed())
+            return;
+        const CSettlingHeld settlingHeld;
         CProjectSwitch::SettleRegisteredInBackground();
         QTRY_VERIFY_WITH_TIMEOUT(g_settlingHolds.load(), 60000);
         // What the user sees while the window waits; the settling is let go
@@ -1018,6 +1079,120 @@ private slots:
                 return;
             QCOMPARE(weight(), 0.85f);
         }
+        dropProject();
+    }
+
+    // The settling is the settling from the moment the drive gives it the
+    // lock: an open that looks while the drive (answering slowly) has given
+    // the settling the project's lock and not yet let it go on says, for its
+    // whole wait, that the program finishes an interrupted save of this
+    // project, never that another window saves it.
+    void anOpenThatLooksAsTheSettlingIsGivenTheLockSaysSo()
+    {
+        const QString registerFolder = m_home.filePath(QStringLiteral("register"));
+        const auto noRegister = qScopeGuard([] { CProjectSwitch::UseRegisterIn(QString()); });
+        const QString path = projectOfAKilledSave(registerFolder);
+        QVERIFY(!path.isEmpty());
+        // The drive holds the settling thread right after its first lock of
+        // the project file, until the window has said what it waits for.
+        const Qt::HANDLE gui = QThread::currentThreadId();
+        std::atomic<bool> given{false}, goOn{false};
+        const DriveSeams::CLocksHooked slow(m_media, [&](const QString& locked, int, bool after, bool taken) {
+            if (QThread::currentThreadId() == gui || !after || !taken ||
+                QFileInfo(locked).fileName() != QLatin1String("1.zarnProject") || given.exchange(true))
+                return;
+            for (const QDeadlineTimer net(60000); !goOn.load() && !net.hasExpired();)
+                QThread::msleep(5);
+        });
+        const auto letGo = qScopeGuard([&] {
+            goOn = true;
+            CProjectSwitch::WaitForBackground(10000);
+        });
+        CProjectSwitch::SettleRegisteredInBackground();
+        QTRY_VERIFY_WITH_TIMEOUT(given.load(), 60000);
+        const QString log = openWatched(path, registerFolder, [&](const QString& shown) {
+            if (!shown.isEmpty())
+                goOn = true;
+        });
+        if (QTest::currentTestFailed())
+            return;
+        QVERIFY2(log.contains(kSettlingTold), qPrintable(log));
+        QVERIFY2(!log.contains(QStringLiteral("Ein anderes Fenster")), qPrintable(log));
+        dropProject();
+    }
+
+    // What an open waits for is told anew when it changes: another window's
+    // save holds the project, and the start's settling takes the lock from it
+    // before the open looks again. The open said that the other window saves
+    // the project; it now says that the program finishes an interrupted save.
+    void anOpenTellsAnewWhatItWaitsFor()
+    {
+        const QString registerFolder = m_home.filePath(QStringLiteral("register"));
+        const auto noRegister = qScopeGuard([] { CProjectSwitch::UseRegisterIn(QString()); });
+        const QString path = projectOfAKilledSave(registerFolder);
+        QVERIFY(!path.isEmpty());
+        // The other window's save, on a thread of its own.
+        std::atomic<bool> held{false}, release{false}, released{false};
+        std::thread other([&] {
+            {
+                CProjectSwitch saving(path);
+                held = saving.Lock(0);
+                while (held.load() && !release.load())
+                    QThread::msleep(5);
+            }
+            released = true;
+        });
+        const auto joined = qScopeGuard([&] {
+            release = true;
+            other.join();
+        });
+        QTRY_VERIFY_WITH_TIMEOUT(held.load() || released.load(), 60000);
+        QVERIFY(held.load());
+        const CSettlingHeld settlingHeld;
+        // Once the window told of the other window, its next try at the lock
+        // waits until that window let go and the settling took the lock; its
+        // tries after that are counted.
+        const Qt::HANDLE gui = QThread::currentThreadId();
+        std::atomic<bool> armed{false}, handedOver{false};
+        std::atomic<int> triesAfter{0};
+        const DriveSeams::CLocksHooked handOver(m_media, [&](const QString& locked, int, bool after, bool) {
+            if (QThread::currentThreadId() != gui || QFileInfo(locked).fileName() != QLatin1String("1.zarnProject"))
+                return;
+            if (after) {
+                if (handedOver.load())
+                    ++triesAfter;
+                return;
+            }
+            if (!armed.exchange(false))
+                return;
+            release = true;
+            const QDeadlineTimer net(60000);
+            while (!released.load() && !net.hasExpired())
+                QThread::msleep(5);
+            CProjectSwitch::SettleRegisteredInBackground();
+            while (!g_settlingHolds.load() && !net.hasExpired())
+                QThread::msleep(5);
+            handedOver = true;
+        });
+        // The settling is let go once the window told of it, or after ten
+        // tries of the window that did not (the test then fails); the other
+        // window after a minute without a word of it (a safety net).
+        const QString otherWindow = QStringLiteral("Ein anderes Fenster speichert dieses Projekt gerade");
+        QElapsedTimer waited;
+        waited.start();
+        const QString log = openWatched(path, registerFolder, [&](const QString& shown) {
+            if (!handedOver.load() && !release.load() && shown.contains(otherWindow))
+                armed = true;
+            if (handedOver.load() && (shown.contains(kSettlingTold) || triesAfter.load() >= 10))
+                g_settlingLetGo = true;
+            if (waited.elapsed() > 60000)
+                release = true;
+        });
+        if (QTest::currentTestFailed())
+            return;
+        QVERIFY2(handedOver.load(), qPrintable(log));
+        const qsizetype toldOther = log.indexOf(otherWindow);
+        QVERIFY2(toldOther >= 0 && log.indexOf(kSettlingTold, toldOther) > toldOther, qPrintable(log));
         dropProject();
     }
 };

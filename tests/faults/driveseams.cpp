@@ -39,6 +39,7 @@ std::atomic<unsigned> g_lookKinds{0};
 std::atomic<bool> g_hooked{false};
 std::atomic<bool> g_refusing{false};
 std::atomic<bool> g_noLocks{false};
+std::atomic<bool> g_locksHooked{false};
 
 std::string folderPrefix(const QString& folder)
 {
@@ -82,11 +83,37 @@ struct SMaking {
     std::string refusedFolder;
     int refusal = 0;
     std::string lockless; // the folder whose drive offers no locks
+    std::string lockHookFolder;
+    std::shared_ptr<const DriveSeams::LockHook> lockHook;
 };
 SMaking& makingState()
 {
     static SMaking* const state = new SMaking;
     return *state;
+}
+
+// Sets a hook of the making state for the paths under `folder`, and lets it go.
+template <typename Hook>
+void setHook(const QString& folder, Hook hook, std::string SMaking::*hookFolder,
+             std::shared_ptr<const Hook> SMaking::*slot, std::atomic<bool>& set)
+{
+    const std::string prefix = folderPrefix(folder);
+    std::shared_ptr<const Hook> shared = std::make_shared<const Hook>(std::move(hook));
+    SMaking& state = makingState();
+    const std::lock_guard<std::mutex> lock(state.mutex);
+    state.*hookFolder = prefix;
+    // The hook replaced is let go of outside the lock: its captures may make calls.
+    (state.*slot).swap(shared);
+    set.store(true, std::memory_order_release);
+}
+
+template <typename Hook> void dropHook(std::shared_ptr<const Hook> SMaking::*slot, std::atomic<bool>& set)
+{
+    std::shared_ptr<const Hook> old; // let go of outside the lock: its captures may make calls
+    SMaking& state = makingState();
+    const std::lock_guard<std::mutex> lock(state.mutex);
+    set.store(false);
+    old.swap(state.*slot);
 }
 
 #ifdef ZO_WRITE_FAULTS
@@ -268,24 +295,10 @@ QStringList Looks()
 
 void HookMakingCalls(const QString& folder, CallHook hook)
 {
-    const std::string prefix = folderPrefix(folder);
-    std::shared_ptr<const CallHook> shared = std::make_shared<const CallHook>(std::move(hook));
-    SMaking& state = makingState();
-    const std::lock_guard<std::mutex> lock(state.mutex);
-    state.hookFolder = prefix;
-    // The hook replaced is let go of outside the lock: its captures may make calls.
-    state.hook.swap(shared);
-    g_hooked.store(true, std::memory_order_release);
+    setHook(folder, std::move(hook), &SMaking::hookFolder, &SMaking::hook, g_hooked);
 }
 
-void Unhook()
-{
-    std::shared_ptr<const CallHook> old; // let go of outside the lock: its captures may make calls
-    SMaking& state = makingState();
-    const std::lock_guard<std::mutex> lock(state.mutex);
-    g_hooked.store(false);
-    old.swap(state.hook);
-}
+void Unhook() { dropHook(&SMaking::hook, g_hooked); }
 
 void RefuseWritesIn(const QString& folder, int error)
 {
@@ -317,6 +330,13 @@ void StopOfferingNoLocks()
     const std::lock_guard<std::mutex> lock(makingState().mutex);
     g_noLocks.store(false);
 }
+
+void HookLocks(const QString& folder, LockHook hook)
+{
+    setHook(folder, std::move(hook), &SMaking::lockHookFolder, &SMaking::lockHook, g_locksHooked);
+}
+
+void UnhookLocks() { dropHook(&SMaking::lockHook, g_locksHooked); }
 
 namespace Detail
 {
@@ -729,16 +749,34 @@ int symlinkat(const char* target, int dirfd, const char* path) noexcept
 int flock(int fd, int operation) noexcept
 {
     static const auto next = real<int (*)(int, int)>("flock");
-    if (g_noLocks.load(std::memory_order_acquire) && !t_inHook) {
-        const std::string path = pathOfDescriptor(fd);
+    if (t_inHook || (!g_noLocks.load(std::memory_order_acquire) && !g_locksHooked.load(std::memory_order_acquire)))
+        return next(fd, operation);
+    const std::string path = pathOfDescriptor(fd);
+    std::shared_ptr<const DriveSeams::LockHook> hook;
+    {
         SMaking& state = makingState();
         const std::lock_guard<std::mutex> lock(state.mutex);
         if (g_noLocks.load() && under(state.lockless, path)) {
             errno = ENOLCK;
             return -1;
         }
+        if (g_locksHooked.load() && under(state.lockHookFolder, path))
+            hook = state.lockHook;
     }
-    return next(fd, operation);
+    if (!hook)
+        return next(fd, operation);
+    const QString named = QFile::decodeName(QByteArray::fromStdString(path));
+    const auto run = [&](bool after, bool taken) {
+        const int saved = errno;
+        t_inHook = true;
+        (*hook)(named, operation, after, taken);
+        t_inHook = false;
+        errno = saved;
+    };
+    run(false, false);
+    const int result = next(fd, operation);
+    run(true, result == 0);
+    return result;
 }
 
 int mknod(const char* path, mode_t mode, dev_t device) noexcept

@@ -103,6 +103,16 @@ void StopRefusing();
 void OfferNoLocksIn(const QString& folder);
 void StopOfferingNoLocks();
 
+// A drive that answers locks slowly: called before (after false) and after
+// (after true, `taken` whether it was given) every flock of a descriptor
+// open under `folder`, with the path it is open on, on the thread that asks
+// for the lock. The hook may hold that thread as long as it likes; it runs
+// with no lock of the seams held, and its own calls pass by every seam here.
+// Independent of the other seams (a drive without locks answers no lock).
+using LockHook = std::function<void(const QString& path, int operation, bool after, bool taken)>;
+void HookLocks(const QString& folder, LockHook hook);
+void UnhookLocks();
+
 // Each seam for the lifetime of the object.
 class CRenumbered
 {
@@ -141,6 +151,15 @@ public:
     ~CWithoutLocks() { StopOfferingNoLocks(); }
     CWithoutLocks(const CWithoutLocks&) = delete;
     CWithoutLocks& operator=(const CWithoutLocks&) = delete;
+};
+
+class CLocksHooked
+{
+public:
+    CLocksHooked(const QString& folder, LockHook hook) { HookLocks(folder, std::move(hook)); }
+    ~CLocksHooked() { UnhookLocks(); }
+    CLocksHooked(const CLocksHooked&) = delete;
+    CLocksHooked& operator=(const CLocksHooked&) = delete;
 };
 
 class CRefusing

@@ -56,14 +56,22 @@ bool processAlive(qint64 pid)
 }
 #endif
 
-// Settings writers' scratch folders in use in this process: any other of
-// this process's id is one its writer could not remove, stale at once.
-QSet<QString> g_liveScratch;
+// Settings writers' scratch folders in use in this process, and the names of
+// those its writers let go of that are still there (they could not remove
+// them): these are stale at once, also where the folder that holds one took
+// another name since (a project's staged data folder). Any other of this
+// process's id is not known to be its own: a window in a process-id
+// namespace of its own may have the same id.
+QSet<QString> g_liveScratch, g_leftScratch;
 
-bool scratchInUse(const QString& path)
+enum class EScratch { Unknown, InUse, Left };
+EScratch scratchOfThisProcess(const QString& path)
 {
+    const QString spelling = VX_AnchorSpelling(path);
     QMutexLocker lock(&g_registerMutex);
-    return g_liveScratch.contains(VX_AnchorSpelling(path));
+    if (g_liveScratch.contains(spelling))
+        return EScratch::InUse;
+    return g_leftScratch.contains(QFileInfo(spelling).fileName()) ? EScratch::Left : EScratch::Unknown;
 }
 
 // A removal the drive refuses is asked once more; one of nothing is done.
@@ -92,11 +100,13 @@ int openToHold(const QString& path, bool folder)
 enum class EWriter {
     // None of the program's pieces, or one of this process that may be at work: left alone.
     Kept,
-    // Of no process running here, or of this process's id before this run.
+    // Of no process running here, or one this process's writers let go of.
     Gone,
-    // Of another process whose id runs here: a live writer of this
-    // process-id namespace, or any process that has the id of a writer in
-    // another one (a sandboxed window is process 1 or 2 in its own).
+    // Of a process whose id runs here: a live writer of this process-id
+    // namespace, or any process that has the id of a writer in another one
+    // (a sandboxed window is process 1 or 2 in its own). Among them those of
+    // this process's own id that it does not know: another sandboxed window
+    // of the same id, or an earlier process of this id.
     IdRuns,
 };
 
@@ -165,13 +175,20 @@ EWriter writerOf(const QFileInfo& entry, qsizetype prefix)
         random.chop(5);
     if (!ok || random.size() != 8)
         return EWriter::Kept;
-    // This process's own are known: its scratch folders in use, and its
-    // temporary files since it started (one may be made and not yet held).
-    if (pid == QCoreApplication::applicationPid() && entry.isDir())
-        return scratchInUse(entry.absoluteFilePath()) ? EWriter::Kept : EWriter::Gone;
+    // This process's own are known: its scratch folders in use and those
+    // let go of, and its temporary files since it started (one may be made
+    // and not yet held). Any other of its id is of a process whose id runs.
     const qint64 modified = entry.lastModified().toMSecsSinceEpoch();
-    if (pid == QCoreApplication::applicationPid())
-        return modified < g_runStartMs ? EWriter::Gone : EWriter::Kept;
+    if (pid == QCoreApplication::applicationPid()) {
+        if (entry.isDir()) {
+            const EScratch scratch = scratchOfThisProcess(entry.absoluteFilePath());
+            if (scratch != EScratch::Unknown)
+                return scratch == EScratch::InUse ? EWriter::Kept : EWriter::Gone;
+        } else if (modified >= g_runStartMs) {
+            return EWriter::Kept;
+        }
+        return EWriter::IdRuns;
+    }
 #ifdef Q_OS_UNIX
     return processAlive(pid) ? EWriter::IdRuns : EWriter::Gone;
 #else
@@ -742,11 +759,25 @@ bool CSafeFile::SyncFolder(const QString& folder)
 
 void CSafeFile::NoteScratchFolder(const QString& path, bool inUse)
 {
+    const QString spelling = VX_AnchorSpelling(path);
+    // One its writer removed is forgotten; one still there (or that the drive
+    // will not show) is kept in mind as this process's leftover. The caller's
+    // errno stays: a writer that failed tells why after this.
+    const int error = errno;
+    struct stat st;
+    const bool left = !inUse && (VX_StatAt(path, &st, false) == 0 || VX_IsRefusedLook(errno));
+    errno = error;
     QMutexLocker lock(&g_registerMutex);
     if (inUse)
-        g_liveScratch.insert(VX_AnchorSpelling(path));
+        g_liveScratch.insert(spelling);
     else
-        g_liveScratch.remove(VX_AnchorSpelling(path));
+        g_liveScratch.remove(spelling);
+    // Its name is the writer's own: the process id and a random part.
+    const QString name = QFileInfo(spelling).fileName();
+    if (left)
+        g_leftScratch.insert(name);
+    else
+        g_leftScratch.remove(name);
 }
 
 bool CSafeFile::RemoveScratchFolder(const QString& path)

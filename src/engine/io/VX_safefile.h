@@ -167,14 +167,18 @@ public:
     // holds them (see HoldTemporary), whatever process id they bear, unless
     // they changed moments ago and a process of that id runs here (its writer
     // may not hold them yet). On a drive without locks only those of a
-    // process that is not running here go. This process's own stay: those of
-    // this run, and its scratch folders in use. Returns how many were removed.
+    // process that is not running here go. This process's own stay: its
+    // temporary files of this run, and its scratch folders in use. Any other
+    // of this process's id that it does not know is taken as one of an id
+    // that runs here: a window in a process-id namespace of its own may bear
+    // the same id. Returns how many were removed.
     static int RemoveStaleTemporaries(const QString& target);
     // The same for the temporary files of every target in `folder`.
     static int RemoveStaleTemporariesIn(const QString& folder);
     // A settings writer's scratch folder (under a temporary name of its
-    // target) in use by a writer of this process, or no longer: one of this
-    // process that is not in use is stale, as those of ended processes are.
+    // target) in use by a writer of this process, or no longer: one that this
+    // process let go of and that is still there is stale, as those of ended
+    // processes are.
     static void NoteScratchFolder(const QString& path, bool inUse);
     // Removes a scratch folder and the files in it, asking the drive again
     // where it refuses; false, and the folder stays, when it holds anything

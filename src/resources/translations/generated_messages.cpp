@@ -1419,9 +1419,9 @@ namespace
     QT_TRANSLATE_NOOP("ProgressWindowTitle", "Belichtungsreihe exportieren"),
     // src/mainwindow/hdrmainwindow_series.cpp:412
     QT_TRANSLATE_NOOP("ProgressWindowTitle", "Nicht signifikante Bilder entfernen..."),
-    // src/mainwindow/hdrmainwindow_project.cpp:835
+    // src/mainwindow/hdrmainwindow_project.cpp:846
     QT_TRANSLATE_NOOP("ProgressWindowTitle", "Projekt laden"),
-    // src/mainwindow/hdrmainwindow_project.cpp:439
+    // src/mainwindow/hdrmainwindow_project.cpp:450
     QT_TRANSLATE_NOOP("ProgressWindowTitle", "Projekt speichern"),
     // src/mainwindow/hdrmainwindow_series.cpp:375
     QT_TRANSLATE_NOOP("ProgressWindowTitle", "Signifikanz-Prüfung"),

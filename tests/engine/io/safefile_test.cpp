@@ -302,6 +302,38 @@ TEST(SafeFile, AStartThatSeesNoneOfTheWritersLeavesWhatTheyHold)
     EXPECT_EQ(QSettings(settings, QSettings::IniFormat).value(QStringLiteral("result")).toInt(), 4);
 }
 
+// Two windows in process-id namespaces of their own with the same id (two
+// sandboxed windows, both process 1): what the one made moments ago and does
+// not hold yet is not the other's to remove at its start, though it bears
+// the other's own id; what that id left an hour ago and nobody holds goes.
+TEST(SafeFile, AStartLeavesWhatAWindowOfItsOwnIdElsewhereMadeMomentsAgo)
+{
+    QTemporaryDir user, settings;
+    ASSERT_TRUE(user.isValid() && settings.isValid());
+    const QString target = settings.filePath(QStringLiteral("collapsibles.ini"));
+    // The first process of a namespace of its own has the id 1.
+    const QString young = leftover(target, 1, 0, "0123abcd");
+    const QString old = leftover(target, 1, 3600, "4567cdef");
+    const QString youngScratch = settings.filePath(QStringLiteral(".collapsibles.ini.zotmp-1-89abcdef"));
+    const QString oldScratch = settings.filePath(QStringLiteral(".collapsibles.ini.zotmp-1-fedcba98"));
+    ASSERT_FALSE(young.isEmpty() || old.isEmpty());
+    ASSERT_TRUE(QDir().mkdir(youngScratch) && QDir().mkdir(oldScratch));
+    const timespec hourAgo[2] = {{0, UTIME_OMIT}, {std::time(nullptr) - 3600, 0}};
+    ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(oldScratch).constData(), hourAgo, 0), 0);
+    ASSERT_TRUE(CSafeFile::WriteWhole(user.filePath(QStringLiteral("tempfolders.txt")),
+                                      QFile::encodeName(settings.path()) + '\n'));
+
+    const SOwnNamespaceRun run = RunInOwnPidNamespace(QStringLiteral(ZO_STALE_REMOVAL), {user.path()});
+    if (!run.skipped.isEmpty())
+        GTEST_SKIP() << run.skipped.toStdString();
+    ASSERT_TRUE(run.ended && run.exitCode == 0) << run.output.toStdString();
+    EXPECT_EQ(run.output.trimmed().toStdString(), "removed 2");
+    EXPECT_TRUE(QFileInfo::exists(young));
+    EXPECT_TRUE(QFileInfo::exists(youngScratch));
+    EXPECT_FALSE(QFileInfo::exists(old));
+    EXPECT_FALSE(QFileInfo::exists(oldScratch));
+}
+
 namespace
 {
 // A settings writer's scratch folder as a write of `pid` leaves it when it is
@@ -325,7 +357,9 @@ QString scratchLeftover(const QString& target, qint64 pid, int age)
 // of its own is process 1 or 2 there, ids that run here too. What nobody
 // holds goes at the next start whatever id it bears; what its writer holds
 // stays, and so does one of a running id made moments ago, which its writer
-// may not hold yet. On a drive without locks the process id decides.
+// may not hold yet. This process's own id is such an id, for what this
+// process does not know for its own: another window may bear it in its
+// namespace. On a drive without locks the process id decides.
 TEST(SafeFile, ALeftoverNobodyHoldsGoesAtStartWhateverProcessIdItBears)
 {
     enum class EHold { Nobody, Writer, NoLocks };
@@ -344,6 +378,11 @@ TEST(SafeFile, ALeftoverNobodyHoldsGoesAtStartWhateverProcessIdItBears)
         {"of an ended process, held by its writer", kEndedProcess, 3600, EHold::Writer, false},
         {"of process 1, on a drive without locks", 1, 3600, EHold::NoLocks, false},
         {"of an ended process, on a drive without locks", kEndedProcess, 0, EHold::NoLocks, true},
+        {"of this process's id, nobody holds it", QCoreApplication::applicationPid(), 3600, EHold::Nobody, true},
+        {"of this process's id, made moments ago", QCoreApplication::applicationPid(), 0, EHold::Nobody, false},
+        {"of this process's id, held by its writer", QCoreApplication::applicationPid(), 3600, EHold::Writer, false},
+        {"of this process's id, on a drive without locks", QCoreApplication::applicationPid(), 3600, EHold::NoLocks,
+         false},
     };
     for (const bool scratch : {false, true}) {
         for (const auto& c : cases) {

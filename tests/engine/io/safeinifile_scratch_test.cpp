@@ -226,6 +226,8 @@ TEST(SafeIniFileScratch, AKilledWritesScratchFolderGoesAtTheNextWriteAndAtStart)
     CSafeFile::NoteScratchFolder(running, true);
     const auto done = qScopeGuard([&] { CSafeFile::NoteScratchFolder(running, false); });
     const QString leftHere = killedScratch(target, QCoreApplication::applicationPid(), "76543210");
+    CSafeFile::NoteScratchFolder(leftHere, true);
+    CSafeFile::NoteScratchFolder(leftHere, false);
     const QString liveWriter = killedScratch(target, qint64(::getppid()), "fedcba98", 3600);
     const QString withFolder = killedScratch(target, kNoProcess, "aaaaaaaa");
     const QString crowded = killedScratch(target, kNoProcess, "bbbbbbbb", 0, 65);
