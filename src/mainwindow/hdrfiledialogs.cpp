@@ -14,7 +14,6 @@
 #include <QRegularExpression>
 
 #include <cerrno>
-#include <unistd.h>
 
 namespace
 {
@@ -68,19 +67,20 @@ bool askToReplace(QWidget* parent, const QString& title, const QStringList& exis
     return box.exec() == QMessageBox::Yes;
 }
 
-// Why the file `ahead` names cannot be made in its folder: that folder is
-// not there, is no folder or takes no new files. Empty when it can.
-QString folderProblem(const SWriteTarget& ahead)
+// Why the file a link `name` leads to cannot be made: the folder it lies in
+// is not there or is no folder. Empty when it can, or when `name` is no link
+// to another folder: the dialog's own folder is the command's to judge.
+QString linkedFolderProblem(const QString& name, const SWriteTarget& ahead)
 {
     const QString folder = QFileInfo(ahead.file).absolutePath();
+    if (QDir::cleanPath(folder) == QDir::cleanPath(QFileInfo(name).absolutePath()))
+        return QString();
     const SVXLook seen = VX_Look(folder, true);
     int error = seen.error;
     if (!error && !seen.there)
         error = ENOENT;
     else if (!error && !seen.dir())
         error = ENOTDIR;
-    else if (!error && VX_AccessAt(folder, W_OK) != 0)
-        error = errno;
     return error ? VX_SystemErrorText(error) : QString();
 }
 
@@ -128,7 +128,7 @@ public:
         QStringList existing;
         for (const QString& file : files) {
             const SWriteTarget ahead = CSafeFile::LookAhead(file);
-            const QString problem = ahead.writable() ? folderProblem(ahead) : ahead.reason();
+            const QString problem = ahead.writable() ? linkedFolderProblem(file, ahead) : ahead.reason();
             if (!problem.isEmpty()) {
                 tellUnwritable(this, windowTitle(), file, ahead, problem);
                 stay();

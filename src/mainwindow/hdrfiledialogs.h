@@ -43,7 +43,7 @@ using FWrittenFiles = std::function<QStringList(const QString& name, const QStri
 // chosen without one of the dialog's endings gets the chosen type's (or
 // `written` makes it). Before it is returned, the files written for it (that
 // name's file, or those `files` gives) are looked at as the writer will: when
-// one of them cannot be written there (a folder, a link to nowhere, a folder
+// one of them cannot be written there (a folder, a FIFO, a link into a folder
 // that is not there) the user is told and stays in the dialog; when some
 // exist, the user is asked, with Qt's own question, whether to replace them;
 // "No" goes back to the dialog.

@@ -175,6 +175,10 @@ private slots:
         QTest::newRow("the same link typed in full")
             << QStringList{"lien.jpg->nulle part/x.jpg"} << QStringList{"lien.jpg"} << QString() << "lien.jpg"
             << "nulle part/x.jpg" << ENOENT << QStringList{};
+        // The dialog's own folder is the command's to judge: a drive pulled meanwhile is told by the save.
+        QTest::newRow("a name in a folder that is not there")
+            << QStringList{} << QStringList{"nulle part/x"} << "nulle part/x.jpg" << QString() << QString() << 0
+            << QStringList{};
         QTest::newRow("a link to a file not yet made in a folder that is")
             << QStringList{"ici/", "lien.jpg->ici/x.jpg"} << QStringList{"lien"} << "lien.jpg" << QString() << QString()
             << 0 << QStringList{};
