@@ -385,7 +385,7 @@ namespace
     QT_TRANSLATE_NOOP("HDRExposureGroupBox", "tooltip Synthetisch checkbox"),
     // src/mainwindow/hdrfiledialogs.cpp:92
     QT_TRANSLATE_NOOP("HDRFileDialogs", "%1 kann nicht gespeichert werden."),
-    // src/mainwindow/hdrfiledialogs.cpp:66
+    // src/mainwindow/hdrfiledialogs.cpp:65
     QT_TRANSLATE_NOOP("HDRFileDialogs", "Ebenso ersetzt werden: %1"),
     // src/views/hdrimagepreview.cpp:595, src/views/hdrimagepreview.cpp:598
     QT_TRANSLATE_NOOP("HDRImagePreview", "+"),
