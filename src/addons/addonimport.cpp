@@ -263,7 +263,7 @@ QString strayReason(const QString& listStaged, const QString& list, const QStrin
     if (!stagedFile(listStaged))
         return QStringLiteral("outside the add-on folder");
     const CIniFile ini(listStaged, EReadKind::AddOn);
-    if (ini.refused() || ini->status() != QSettings::NoError)
+    if (ini.refused() || ini.status() != QSettings::NoError)
         return QStringLiteral("does not parse");
     bool numeric = false;
     const int amount = ini->value(QStringLiteral("Amount")).toInt(&numeric);

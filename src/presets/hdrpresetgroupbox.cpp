@@ -55,7 +55,7 @@ bool HDRPresetGroupBox::PresetFileLooksReadable(const QString& path, int* refuse
     const CIniFile settings(path, EReadKind::Preset);
     if (refused)
         *refused = settings.error();
-    return !settings.refused() && settings->status() == QSettings::NoError;
+    return !settings.refused() && settings.status() == QSettings::NoError;
 }
 
 namespace

@@ -231,7 +231,7 @@ void CRawModuleProfileControls::Init()
             const QSettings& settings = *ini;
             SRawModuleData data;
             data.Restore(settings, defaults);
-            if (settings.status() == QSettings::NoError && data.IsValid(HashFilename(file), type)) {
+            if (ini.status() == QSettings::NoError && data.IsValid(HashFilename(file), type)) {
                 CRawModuleProfile profile;
                 profile.Data() = data;
                 profile.SetFilename(file);

@@ -309,7 +309,7 @@ CIniFile::CIniFile(const QString& path, qint64 bound) : m_sPath(path), m_iBound(
             const QSet<QString> seenSet(seen.cbegin(), seen.cend());
             if (std::all_of(mine.cbegin(), mine.cend(), [&](const QString& key) { return seenSet.contains(key); })) {
                 m_pSettings = std::move(onFile);
-                closeCopy();
+                m_bOnCopy = false;
                 return;
             }
             m_bReadApart = true;
@@ -328,62 +328,88 @@ CIniFile::CIniFile(const QString& path, qint64 bound) : m_sPath(path), m_iBound(
     onCopy(copy);
 }
 
-std::unique_ptr<QSettings> VX_SettingsOnCopy(const QByteArray& bytes, int* fd)
+namespace
 {
-    // A copy in memory, which no drive can refuse and no full temporary
-    // folder can stop. QSettings keeps what it read by the file's name, its
-    // length and its time: each copy gets a time of its own, so that one is
-    // never taken for an earlier copy under the same descriptor's number.
-    static std::atomic<qint64> s_copies{0};
-    errno = 0;
-    *fd = int(::memfd_create("zo-settings-copy", MFD_CLOEXEC));
-    qsizetype done = 0;
-    while (*fd >= 0 && done < bytes.size()) {
-        const ssize_t n = ::write(*fd, bytes.constData() + done, size_t(bytes.size() - done));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            break;
-        done += n;
-    }
-    QString name;
-    if (*fd >= 0 && done < bytes.size()) {
-        const int error = errno != 0 ? errno : ENOMEM;
-        ::close(std::exchange(*fd, -1));
-        errno = error;
-    }
-    if (*fd >= 0) {
+// A name no write can reach, root's neither: a path below a device, which is
+// no folder, so QSettings can neither make its folder nor write a file, its
+// lock file or a temporary file there. Each copy has a name of its own:
+// QSettings shares one view of the keys among all its objects of a name, and
+// keeps the view of one whose write failed, keys pending, for the next.
+QString unwritableName()
+{
+    static std::atomic<quint64> s_names{0};
+    return QStringLiteral("/dev/null/zo-settings-copy-%1.ini").arg(s_names.fetch_add(1));
+}
+} // namespace
+
+std::unique_ptr<QSettings> VX_SettingsOnCopy(const QByteArray& bytes, QSettings::Status* status)
+{
+    if (status)
+        *status = QSettings::NoError;
+    QStringList keys;
+    QVariantList values;
+    if (!bytes.isEmpty()) {
+        // QSettings parses only files: it reads this one from memory, which no
+        // drive can refuse and no full temporary folder can stop. It is only
+        // read, never written: a write would follow the descriptor's link to a
+        // name at the root of the file system. QSettings keeps what it read by
+        // the file's name, its length and its time: each copy gets a time of
+        // its own, so that one is never taken for an earlier copy under the
+        // same descriptor's number.
+        static std::atomic<qint64> s_copies{0};
+        errno = 0;
+        int fd = int(::memfd_create("zo-settings-copy", MFD_CLOEXEC));
+        qsizetype done = 0;
+        while (fd >= 0 && done < bytes.size()) {
+            const ssize_t n = ::write(fd, bytes.constData() + done, size_t(bytes.size() - done));
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n <= 0)
+                break;
+            done += n;
+        }
+        if (fd < 0 || done < bytes.size()) {
+            const int error = errno != 0 ? errno : ENOMEM;
+            if (fd >= 0)
+                ::close(fd);
+            errno = error;
+            return nullptr;
+        }
         const qint64 stamp = 1000000000 + s_copies.fetch_add(1);
         const timespec times[2] = {{0, UTIME_OMIT}, {time_t(stamp), 0}};
-        ::futimens(*fd, times);
-        name = QStringLiteral("/proc/self/fd/%1").arg(*fd);
+        ::futimens(fd, times);
+        {
+            const QSettings parsed(QStringLiteral("/proc/self/fd/%1").arg(fd), QSettings::IniFormat);
+            keys = parsed.allKeys();
+            values.reserve(keys.size());
+            for (const QString& key : std::as_const(keys))
+                values << parsed.value(key);
+            if (status)
+                *status = parsed.status();
+        }
+        ::close(fd);
     }
-    auto settings = std::make_unique<QSettings>(name, QSettings::IniFormat);
-    // Keys set on a copy land in the copy (it has no folder for a lock or
-    // temporary file): none stays pending under its name, where a later copy
-    // under the same descriptor's number would find it.
-    settings->setAtomicSyncRequired(false);
+    // The keys lie in an object of their own, under a name no write reaches:
+    // keys set on it stay in it.
+    auto settings = std::make_unique<QSettings>(unwritableName(), QSettings::IniFormat);
+    for (qsizetype i = 0; i < keys.size(); ++i)
+        settings->setValue(keys[i], values[i]);
     return settings;
 }
 
 void CIniFile::onCopy(const QByteArray& bytes)
 {
     m_pSettings.reset();
-    closeCopy();
-    m_pSettings = VX_SettingsOnCopy(bytes, &m_iCopyFd);
+    m_pSettings = VX_SettingsOnCopy(bytes, &m_eCopyStatus);
+    // Without memory for a copy of the keys the defaults stand in.
+    if (!m_pSettings)
+        m_pSettings = VX_SettingsOnCopy(QByteArray(), &m_eCopyStatus);
+    m_bOnCopy = true;
 }
 
-void CIniFile::closeCopy()
-{
-    if (m_iCopyFd >= 0)
-        ::close(std::exchange(m_iCopyFd, -1));
-}
+QSettings::Status CIniFile::status() const { return m_bOnCopy ? m_eCopyStatus : m_pSettings->status(); }
 
-CIniFile::~CIniFile()
-{
-    m_pSettings.reset();
-    closeCopy();
-}
+CIniFile::~CIniFile() = default;
 
 namespace
 {

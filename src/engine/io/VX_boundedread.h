@@ -80,19 +80,20 @@ inline bool VX_ReadWholeFile(const QString& path, EReadKind kind, QByteArray* da
 // regular file of a lock file's few bytes (one left by a killed writer).
 bool VX_SettingsLockClear(const QString& path);
 
-// A QSettings on a copy of `bytes` in memory: it parses them as it would
-// parse a file of them, and no drive can refuse its read. `fd` receives the
-// copy's descriptor, to be closed after the QSettings is gone; keys set on it
-// reach only the copy. Where no copy could be made (no memory), `fd` is -1,
-// errno says why, and the QSettings holds no keys.
-std::unique_ptr<QSettings> VX_SettingsOnCopy(const QByteArray& bytes, int* fd);
+// A QSettings holding the keys of `bytes`, parsed as QSettings parses a file
+// of them, from a copy in memory that no drive can refuse. Keys set on it stay
+// in that object: they reach no file (the user's, root's or any other) and no
+// other copy, and a sync() of it fails. `status` receives the parse's status
+// (FormatError for lines QSettings cannot read). Null where no copy could be
+// made (no memory); errno says why.
+std::unique_ptr<QSettings> VX_SettingsOnCopy(const QByteArray& bytes, QSettings::Status* status = nullptr);
 
 // A QSettings on an INI file that is read and written only when nothing is
 // there or a regular file within its kind's bound; otherwise the settings
-// lie on an empty scratch file that goes with this object: reads give the
-// defaults, writes reach nothing, and the file at `path` stays as it was.
-// When only its lock file's name holds something else, the file is read
-// from a copy on the scratch file and writes reach nothing either. The
+// lie on an empty copy (VX_SettingsOnCopy) that goes with this object: reads
+// give the defaults, writes reach nothing, and the file at `path` stays as it
+// was. When only its lock file's name holds something else, the settings lie
+// on a copy of the file's keys and writes reach nothing either. The
 // program reads the file itself, asking the drive again where it refuses: a
 // read refused twice, or a read of QSettings' own that left keys out, puts
 // the settings on a copy (empty, or of what the program read) as well.
@@ -123,6 +124,10 @@ public:
     // What is written does not reach the file.
     bool dropsWrites() const { return refused() || m_bLockStray || m_bReadApart; }
     EReadCheck check() const { return m_eCheck; }
+    // Whether the keys were read whole (FormatError: lines QSettings could not
+    // read), of the file or of the copy the settings lie on. A copy's own
+    // status tells only that writes reach nothing.
+    QSettings::Status status() const;
     const QString& path() const { return m_sPath; }
     qint64 bound() const { return m_iBound; }
 
@@ -134,13 +139,13 @@ private:
     // QSettings' own read of the file came out other than the program's: the keys come from a copy.
     bool m_bReadApart = false;
     int m_iError = 0;
-    // The copy in memory that the settings lie on when they are not the file's own.
-    int m_iCopyFd = -1;
+    // The settings lie on a copy (VX_SettingsOnCopy), not on the file; the status of its parse.
+    bool m_bOnCopy = false;
+    QSettings::Status m_eCopyStatus = QSettings::NoError;
     std::unique_ptr<QSettings> m_pSettings;
 
-    // The settings on a copy of `bytes` in memory.
+    // The settings on a copy of `bytes`.
     void onCopy(const QByteArray& bytes);
-    void closeCopy();
 };
 
 // What a folder holds: the lengths of its regular files, its entries (files,

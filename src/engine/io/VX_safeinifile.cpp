@@ -241,17 +241,13 @@ void CSafeIniFile::keepOtherKeys(const QByteArray& existing)
     // QSettings parses what the program read from a copy in memory: a read
     // of its own on the drive could fail unseen, and the other keys would go
     // missing from the new file.
-    int fd = -1;
-    {
-        const std::unique_ptr<QSettings> kept = VX_SettingsOnCopy(existing, &fd);
-        if (fd < 0) {
-            fail(errno);
-            return;
-        }
-        for (const QString& key : kept->allKeys())
-            m_pSettings->setValue(key, kept->value(key));
+    const std::unique_ptr<QSettings> kept = VX_SettingsOnCopy(existing);
+    if (!kept) {
+        fail(errno);
+        return;
     }
-    ::close(fd);
+    for (const QString& key : kept->allKeys())
+        m_pSettings->setValue(key, kept->value(key));
 }
 
 bool CSafeIniFile::failIncomplete(qint64 bytes)
@@ -303,17 +299,11 @@ bool CSafeIniFile::verify(const QStringList& keys, const QVariantList& values, Q
     // A file cut off at a line's end (both writers stopped by the same limit)
     // lacks keys: a reader that has not seen the file yet parses what the
     // program read back (in memory, where no refused read can lose keys).
-    QStringList read;
-    int fd = -1;
-    {
-        const std::unique_ptr<QSettings> back = VX_SettingsOnCopy(*written, &fd);
-        if (fd < 0)
-            return fail(errno);
-        read = back->allKeys();
-        ok = back->status() == QSettings::NoError;
-    }
-    ::close(fd);
-    return ok && sortedKeys(read) == sortedKeys(keys);
+    QSettings::Status parsed = QSettings::NoError;
+    const std::unique_ptr<QSettings> back = VX_SettingsOnCopy(*written, &parsed);
+    if (!back)
+        return fail(errno);
+    return parsed == QSettings::NoError && sortedKeys(back->allKeys()) == sortedKeys(keys);
 }
 
 bool CSafeIniFile::commit()

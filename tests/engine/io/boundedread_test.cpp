@@ -158,6 +158,93 @@ TEST(BoundedRead, SettingsBesideAStrayLockFileAreReadButNotWritten)
     EXPECT_TRUE(VX_SettingsLockClear(dir.filePath(QStringLiteral("fresh.ini"))));
 }
 
+// Keys set on settings that lie on a copy stay in that copy: its sync fails
+// and writes no file (none at the root of the file system, where a link of
+// the copy once led), and no copy made at the same time or later sees them,
+// however often a descriptor's number comes round again.
+TEST(BoundedRead, KeysSetOnACopyReachNoFileAndNoOtherCopy)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("options.ini"));
+    const QByteArray text = "[General]\nkey=stored\n";
+    ASSERT_TRUE(write(path, text));
+    ASSERT_TRUE(MakeStray(path + QStringLiteral(".lock"), EStray::Sparse));
+    const auto atRoot = [] {
+        return QDir(QStringLiteral("/"))
+            .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    };
+    const QStringList rootBefore = atRoot();
+    const auto expectStored = [](const QSettings& settings) {
+        EXPECT_EQ(settings.value(QStringLiteral("key")).toString(), QStringLiteral("stored"));
+        EXPECT_FALSE(settings.contains(QStringLiteral("only")));
+    };
+    for (int round = 0; round < 6; ++round) {
+        SCOPED_TRACE(round);
+        {
+            CIniFile ini(path, EReadKind::Settings);
+            ASSERT_TRUE(ini.dropsWrites());
+            expectStored(*ini);
+            ini->setValue(QStringLiteral("key"), QStringLiteral("new"));
+            ini->setValue(QStringLiteral("only"), round);
+            ini->sync();
+            EXPECT_NE(ini->status(), QSettings::NoError);
+            // The copy itself keeps what was set on it.
+            EXPECT_EQ(ini->value(QStringLiteral("key")).toString(), QStringLiteral("new"));
+            const std::unique_ptr<QSettings> beside = VX_SettingsOnCopy(text);
+            ASSERT_TRUE(beside);
+            expectStored(*beside);
+        }
+        {
+            const std::unique_ptr<QSettings> bare = VX_SettingsOnCopy(text);
+            ASSERT_TRUE(bare);
+            expectStored(*bare);
+            bare->setValue(QStringLiteral("only"), round);
+            bare->sync();
+            EXPECT_NE(bare->status(), QSettings::NoError);
+        }
+        const std::unique_ptr<QSettings> later = VX_SettingsOnCopy(text);
+        ASSERT_TRUE(later);
+        expectStored(*later);
+        const CIniFile again(path, EReadKind::Settings);
+        expectStored(*again);
+    }
+    EXPECT_EQ(contentOf(path), text);
+    EXPECT_EQ(atRoot(), rootBefore);
+}
+
+// Settings on a copy tell, as the file's own would, whether their lines were read whole.
+TEST(BoundedRead, SettingsOnACopyTellWhetherTheyWereReadWhole)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const struct {
+        QByteArray text;
+        QSettings::Status status;
+    } cases[] = {
+        {"[General]\nkey=stored\n", QSettings::NoError},
+        {"[General]\nkey=stored\nno key on this line\n", QSettings::FormatError},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text.toStdString());
+        QSettings::Status parsed = QSettings::AccessError;
+        const std::unique_ptr<QSettings> copy = VX_SettingsOnCopy(c.text, &parsed);
+        ASSERT_TRUE(copy);
+        EXPECT_EQ(parsed, c.status);
+        EXPECT_EQ(copy->value(QStringLiteral("key")).toString(), QStringLiteral("stored"));
+        const QString path = dir.filePath(QStringLiteral("options.ini"));
+        ASSERT_TRUE(write(path, c.text));
+        const QString lock = path + QStringLiteral(".lock");
+        QFile::remove(lock);
+        EXPECT_EQ(CIniFile(path, EReadKind::Settings).status(), c.status);
+        ASSERT_TRUE(MakeStray(lock, EStray::Sparse));
+        const CIniFile beside(path, EReadKind::Settings);
+        ASSERT_TRUE(beside.dropsWrites());
+        EXPECT_EQ(beside.status(), c.status);
+        QFile::remove(lock);
+    }
+}
+
 // A folder is measured by the lengths of its files and by its entries, and
 // the walk ends at the first bound it passes; links and special files are
 // named and never followed.

@@ -2,11 +2,14 @@
 // drive leaves (tests/faults fails the writes of QSettings and its own).
 #include "io/VX_safeinifile.h"
 
+#include "io/VX_boundedread.h"
 #include "io/VX_safefile.h"
 
 #include "filesizelimit.h"
 #include "writefaults.h"
 #include "writtenfiles.h"
+
+#include "../../strayfiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -16,7 +19,9 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <memory>
 #include <optional>
+#include <vector>
 
 #include <sys/stat.h>
 
@@ -136,6 +141,41 @@ TEST(SafeIniFile, KeepsTheOtherKeysOnlyWhenAsked)
         EXPECT_EQ(written.value(QStringLiteral("stack")).toInt(), kept ? 2 : 0);
         EXPECT_EQ(written.value(QStringLiteral("dialog/path")).toString(),
                   kept ? QStringLiteral("/home/a") : QString());
+    }
+}
+
+// The writer reads the other keys and what it wrote back through copies of
+// settings: keys left set on an earlier copy (settings whose writes reach
+// nothing) are never among them, whoever runs the program.
+TEST(SafeIniFile, KeysLeftOnACopyReachNoWrite)
+{
+    QTemporaryDir dir;
+    const QString options = dir.filePath(QStringLiteral("options.ini"));
+    ASSERT_TRUE(CSafeFile::WriteWhole(options, "[General]\nkey=stored\n"));
+    ASSERT_TRUE(MakeStray(options + QStringLiteral(".lock"), EStray::Sparse));
+    const QString path = dir.filePath(QStringLiteral("formats.ini"));
+    for (int round = 0; round < 4; ++round) {
+        SCOPED_TRACE(round);
+        {
+            // Several at once, so that the writer's own copies come to lie
+            // under the descriptors' numbers these had.
+            std::vector<std::unique_ptr<CIniFile>> dropped;
+            for (int i = 0; i < 8; ++i) {
+                dropped.push_back(std::make_unique<CIniFile>(options, EReadKind::Settings));
+                ASSERT_TRUE(dropped.back()->dropsWrites());
+                (*dropped.back())->setValue(QStringLiteral("key"), QStringLiteral("new"));
+                (*dropped.back())->setValue(QStringLiteral("stray"), round);
+            }
+        }
+        ASSERT_TRUE(CSafeFile::WriteWhole(path, "[General]\nstack=2\n"));
+        {
+            CSafeIniFile file(path, EReadKind::Settings, CSafeIniFile::EKeep::OtherKeys);
+            file->setValue(QStringLiteral("result"), round);
+            ASSERT_TRUE(file.commit()) << qPrintable(file.errorString());
+        }
+        const QSettings written(path, QSettings::IniFormat);
+        EXPECT_EQ(written.allKeys(), (QStringList{QStringLiteral("result"), QStringLiteral("stack")}));
+        EXPECT_EQ(written.value(QStringLiteral("result")).toInt(), round);
     }
 }
 
