@@ -299,7 +299,7 @@ FREE_IMAGE_FORMAT HDRMainWindow::VX_FreeImage_GetFIFFromFilename(QString path)
     path.replace(QLatin1Char('\\'), QLatin1Char('/'));
     bool copied = false;
     const QString used = VX_FreeImage_DuplicateFileIfIllegalChars(path, &copied);
-    const FREE_IMAGE_FORMAT format = FreeImage_GetFIFFromFilename(used.toUtf8().constData());
+    const FREE_IMAGE_FORMAT format = VX_FormatFromFileName(used.toUtf8().constData());
     VX_FreeImage_RemoveFileIfIllegalChars(used, copied);
     return format;
 }

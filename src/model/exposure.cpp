@@ -77,7 +77,7 @@ FIBITMAP* loadImageFile(const QString& path, float* luminance)
     const QByteArray name = path.toLocal8Bit();
     FREE_IMAGE_FORMAT format = FreeImage_GetFileType(name.constData(), 0);
     if (format == FIF_UNKNOWN)
-        format = FreeImage_GetFIFFromFilename(name.constData());
+        format = VX_FormatFromFileName(name.constData());
     if (format == FIF_UNKNOWN || !FreeImage_FIFSupportsReading(format))
         return nullptr;
     QString reason, note;

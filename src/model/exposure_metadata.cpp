@@ -8,6 +8,7 @@
 
 #include "VX_settings.h"
 #include "VX_system.h"
+#include "io/VX_imagelib.h"
 #include "io/VX_safefile.h"
 
 #include <QByteArray>
@@ -231,7 +232,7 @@ void CExposure::LoadExif()
     const QByteArray path = VX_IsRegularFile(m_strFilePath) ? m_strFilePath.toLocal8Bit() : QByteArray();
     FREE_IMAGE_FORMAT format = path.isEmpty() ? FIF_UNKNOWN : FreeImage_GetFileType(path.constData(), 0);
     if (format == FIF_UNKNOWN && !path.isEmpty())
-        format = FreeImage_GetFIFFromFilename(path.constData());
+        format = VX_FormatFromFileName(path.constData());
     if (format != FIF_UNKNOWN && FreeImage_FIFSupportsReading(format)) {
         // Header-only loads carry the metadata (a camera RAW file's from its
         // embedded preview); formats the library can only decode whole hold

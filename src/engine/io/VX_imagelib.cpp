@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <mutex>
 
 namespace
 {
@@ -257,4 +258,11 @@ void VX_own_FreeImage_fromrgbf(int w, int h, FIBITMAP* dib, int pitch, uint16_t*
     TaskParamsV.range = range;
     TaskParamsV.exponent = 1.0f / (VX_UI_GetHDRGammaValue() + add);
     dispatch(VX_taskown_FreeImage_fromrgbf, h, poolBands());
+}
+
+FREE_IMAGE_FORMAT VX_FormatFromFileName(const char* name)
+{
+    static std::mutex s_walk;
+    const std::lock_guard<std::mutex> guard(s_walk);
+    return FreeImage_GetFIFFromFilename(name);
 }

@@ -10,6 +10,13 @@
 
 struct TaskFuncParams;
 
+// The image library's format for a file by its name's ending (FIF_UNKNOWN for
+// none), for any thread. The library walks its formats' endings with
+// strtok(), whose place in the text all threads share: two loading threads
+// at once tear each other's walk, take wrong endings and write freed memory.
+// Calls go one at a time.
+FREE_IMAGE_FORMAT VX_FormatFromFileName(const char* name);
+
 // Writers into a float RGB bitmap: each value becomes powf(v / 65535, HDR gamma)
 // (RGB48 source) or powf(v, HDR gamma) (float RGB source), unclamped.
 void VX_own_FreeImage_torgbf(int w, int h, FIBITMAP* dib, const uint16_t* src);

@@ -1,11 +1,14 @@
 #include "VX_calc.h"
+#include "io/VX_imagelib.h"
 #include "test_pictures.h"
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cmath>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace
@@ -270,3 +273,27 @@ TEST_F(ImageLib, MismatchedInputIsRefusedWithoutWriting)
 }
 
 } // namespace
+
+// The loading threads ask for formats by name all at once (a stack of
+// thousands of frames): each gets the answer for its own name.
+TEST(ImageLibFormats, FormatByNameIsRightFromManyThreadsAtOnce)
+{
+    const struct {
+        const char* name;
+        FREE_IMAGE_FORMAT format;
+    } cases[] = {{"/p/a.tif", FIF_TIFF}, {"/p/b.JPG", FIF_JPEG}, {"/p/c.png", FIF_PNG},  {"/p/d.exr", FIF_EXR},
+                 {"/p/e.nef", FIF_RAW},  {"/p/f.pbm", FIF_PBM},  {"/p/g.jpe", FIF_JPEG}, {"/p/h.nothing", FIF_UNKNOWN}};
+    std::atomic<int> wrong{0};
+    std::vector<std::thread> threads;
+    for (size_t t = 0; t < 8; ++t)
+        threads.emplace_back([&, t] {
+            for (size_t i = 0; i < 4000; ++i) {
+                const auto& c = cases[(i + t) % std::size(cases)];
+                if (VX_FormatFromFileName(c.name) != c.format)
+                    ++wrong;
+            }
+        });
+    for (std::thread& thread : threads)
+        thread.join();
+    EXPECT_EQ(wrong.load(), 0);
+}
