@@ -4,7 +4,11 @@
 // under the XDG folders, the OpenCL runtime its compiled kernels under
 // ~/.cache/pocl: a run of the tests neither reads the user's own (a second
 // run saw the options the first had left) nor changes them. Tests that want
-// a home of their own still set HOME and put this one back.
+// a home of their own still set HOME and put this one back. The temporary
+// folder (TMPDIR, and GoogleTest's TEST_TMPDIR, which outranks it) lies in
+// the home as well: what a test writes there, under fixed names too, is
+// neither met by another run going on at the same time or by another user
+// after it, nor left behind.
 //
 // Plain POSIX, no Qt: it has to act before Qt (or the engine, or the OpenCL
 // runtime) looks at the environment, so it is the first thing in main().
@@ -37,7 +41,7 @@ public:
             std::FILE* out = std::fopen(probe, "w");
             if (out)
                 for (const char* name : {"HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_DATA_HOME", "XDG_STATE_HOME",
-                                         "XDG_RUNTIME_DIR", "POCL_CACHE_DIR"})
+                                         "XDG_RUNTIME_DIR", "TMPDIR", "TEST_TMPDIR", "POCL_CACHE_DIR"})
                     if (const char* value = std::getenv(name))
                         std::fprintf(out, "%s=%s\n", name, value);
             remove();
@@ -71,7 +75,9 @@ private:
                                            {"XDG_CACHE_HOME", "/.cache"},
                                            {"XDG_DATA_HOME", "/.local/share"},
                                            {"XDG_STATE_HOME", "/.local/state"},
-                                           {"XDG_RUNTIME_DIR", "/runtime"}};
+                                           {"XDG_RUNTIME_DIR", "/runtime"},
+                                           {"TMPDIR", "/tmp"},
+                                           {"TEST_TMPDIR", "/tmp"}};
 
     static constexpr const char* kMarker = "ZO_OWN_HOME";
 
@@ -84,6 +90,11 @@ private:
             fail("cannot make a home folder", path);
         m_Path = path;
         m_Owner = ::getpid();
+        // Others may pass through, not look in: a test that does a part as an
+        // ordinary user (ordinaryuser.h) reaches its folders in the temporary
+        // folder below, as it reaches them in the machine's.
+        if (::chmod(m_Path.c_str(), 0711) != 0)
+            fail("cannot open up", m_Path);
         if (::setenv("HOME", m_Path.c_str(), 1) != 0)
             fail("cannot set", "HOME");
         for (const auto& [name, sub] : kFolders)
@@ -97,8 +108,12 @@ private:
     void set(const char* name, const char* sub)
     {
         const std::string value = m_Path + sub;
-        // Qt accepts a runtime folder only when it exists, is the user's and 0700.
-        if (std::strcmp(name, "XDG_RUNTIME_DIR") == 0 && ::mkdir(value.c_str(), 0700) != 0)
+        // Qt accepts a runtime folder only when it exists, is the user's and
+        // 0700; a temporary folder that is not there takes no file.
+        const bool runtime = std::strcmp(name, "XDG_RUNTIME_DIR") == 0;
+        const mode_t mode = runtime ? 0700 : 0711;
+        if ((runtime || std::strcmp(name, "TMPDIR") == 0) &&
+            (::mkdir(value.c_str(), mode) != 0 || ::chmod(value.c_str(), mode) != 0))
             fail("cannot make", value);
         if (::setenv(name, value.c_str(), 1) != 0)
             fail("cannot set", name);

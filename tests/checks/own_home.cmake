@@ -1,5 +1,5 @@
 # Every test program runs in a home folder of its own (tests/ownhome.h): asked
-# through ZO_OWN_HOME_PROBE it writes the HOME and XDG folders it made and ends
+# through ZO_OWN_HOME_PROBE it writes the HOME, XDG and temporary folders it made and ends
 # at once, having removed them. A program that writes nothing would run in the
 # home it was given, the user's own.
 # Run as: ownhome_run cmake -DPROGRAMS=<program>|<program>... -P own_home.cmake
@@ -45,7 +45,7 @@ foreach(program IN LISTS programs)
       endif()
     endif()
   endforeach()
-  foreach(variable HOME XDG_CONFIG_HOME XDG_CACHE_HOME XDG_DATA_HOME XDG_STATE_HOME XDG_RUNTIME_DIR)
+  foreach(variable HOME XDG_CONFIG_HOME XDG_CACHE_HOME XDG_DATA_HOME XDG_STATE_HOME XDG_RUNTIME_DIR TMPDIR TEST_TMPDIR)
     if(NOT variable IN_LIST named)
       list(APPEND faults "${name} sets no ${variable}")
     endif()

@@ -1,8 +1,10 @@
 // Real pictures for the drawing and view tests: an EXR radiance map brought
 // into RGB48, and display pictures written as PNG files for a look. The PNGs
-// stay in ZO_KEEP_PNG_DIR when that is set, else they are removed again.
+// stay in ZO_KEEP_PNG_DIR when that is set, else they are removed again
+// (lookpictures.h).
 #pragma once
 
+#include "../lookpictures.h"
 #include "picture_files.h"
 #include "test_pictures.h"
 
@@ -29,16 +31,13 @@ inline std::vector<uint16_t> loadExr16(const std::string& rel, int& w, int& h)
 
 inline std::string pngPath(const std::string& name)
 {
-    const char* keep = std::getenv("ZO_KEEP_PNG_DIR");
-    const std::filesystem::path dir =
-        keep && *keep ? std::filesystem::path(keep) : std::filesystem::path(testing::TempDir());
-    return (dir / name).string();
+    const std::string kept = KeptPicturesFolder();
+    return (std::filesystem::path(kept.empty() ? testing::TempDir() : kept) / name).string();
 }
 
 inline void finish(const std::string& path)
 {
-    const char* keep = std::getenv("ZO_KEEP_PNG_DIR");
-    if (!(keep && *keep))
+    if (KeptPicturesFolder().empty())
         std::filesystem::remove(path);
 }
 

@@ -10,6 +10,8 @@
 #include "VX_align.h"
 #include "VX_settings.h"
 #include "VX_system.h"
+
+#include "../lookpictures.h"
 #include "alignmentthreads.h"
 #include "analysis/VX_statistics.h"
 
@@ -134,12 +136,11 @@ protected:
     CExposure* add(int w, int h, const std::vector<uint16_t>& picture) { return add(w, h, picture, picture); }
 };
 
-// Pictures the tests write for a look, in a folder of their own under the test's temporary folder.
+// Pictures the tests write for a look (lookpictures.h), in one folder for the whole test program.
 std::string tempPath(const char* name)
 {
-    const QString folder = QString::fromStdString(::testing::TempDir()) + QStringLiteral("zarn_series_model/");
-    QDir().mkpath(folder);
-    return folder.toStdString() + name;
+    static const CLookPictures s_pictures("zarn_series_model");
+    return s_pictures.path(name);
 }
 
 } // namespace

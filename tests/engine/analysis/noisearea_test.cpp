@@ -1,5 +1,7 @@
 #include "VX_calc.h"
 #include "picture_files.h"
+
+#include "../../lookpictures.h"
 #include "test_pictures.h"
 
 #include <FreeImage.h>
@@ -316,7 +318,8 @@ TEST(NoiseAreaRealPicture, ParkBracketAsPng)
     const Pic before = p;
     VX_UI_ShowDeNoiseRectangles(w, h, p.data());
     EXPECT_NE(p, before);
-    const std::string path = (std::filesystem::path(testing::TempDir()) / "park-noise-areas.png").string();
+    const CLookPictures pictures;
+    const std::string path = pictures.path("park-noise-areas.png");
     EXPECT_TRUE(testpics::saveRgb48Png(path, p, w, h));
     EXPECT_TRUE(std::filesystem::is_regular_file(path));
 }

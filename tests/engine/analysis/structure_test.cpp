@@ -1,5 +1,7 @@
 #include "VX_calc.h"
 #include "picture_files.h"
+
+#include "../../lookpictures.h"
 #include "test_pictures.h"
 
 #include <gtest/gtest.h>
@@ -251,6 +253,7 @@ TEST(StructureRealPicture, ParkLandscapeAsPng)
     Pic shown(pic.size());
     VX_showStructureDetection(nullptr, shown.data(), w, h, m.m[0].data(), m.m[1].data(), 1, 1, 1, 1, m.m[2].data(),
                               m.m[3].data(), 0x00FF00, 0x0000FF, 0xFFFFFF, 0x800000);
-    const std::string path = (std::filesystem::path(testing::TempDir()) / "park-landscape-structure.png").string();
+    const CLookPictures pictures;
+    const std::string path = pictures.path("park-landscape-structure.png");
     EXPECT_TRUE(testpics::saveRgb48Png(path, shown, w, h));
 }

@@ -3,6 +3,8 @@
 #include "../tone/tone_fixture.h"
 #include "picture_files.h"
 
+#include "../../lookpictures.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -82,16 +84,14 @@ TEST(ColourOperators, SameResultOnOneAndEightThreadsAndInPlace)
         }
 }
 
-// Each filter's result on the studio picture as a 48-bit PNG, for a look
-// (kept in the test's temporary folder).
+// Each filter's result on the studio picture as a 48-bit PNG, for a look.
 TEST(ColourOperators, StudioPicturesWrittenForALook)
 {
     const Picture pic = mergedPicture("hdr/studio.exr");
     ASSERT_FALSE(pic.rgb.empty());
-    const std::filesystem::path dir = std::filesystem::path(testing::TempDir()) / "zo_colour";
-    std::filesystem::create_directories(dir);
+    const CLookPictures pictures("zo_colour");
     for (const Operator& op : kOperators) {
-        const std::string path = (dir / (std::string(op.name) + ".png")).string();
+        const std::string path = pictures.path(std::string(op.name) + ".png");
         EXPECT_TRUE(testpics::saveRgb48Png(path, runByName(op, pic, 8, false, false), pic.w, pic.h)) << path;
     }
 }

@@ -3,6 +3,8 @@
 #include "VX_message.h"
 #include "VX_tables.h"
 #include "picture_files.h"
+
+#include "../../lookpictures.h"
 #include "soft_fixture.h"
 
 #include <FreeImage.h>
@@ -182,9 +184,9 @@ TEST(HighlightRecover, LowersTheHighlightsOfABrightExposure)
     EXPECT_LT(brightAfter, 0.97 * brightBefore);
     for (size_t i = 0; i < src.size(); ++i)
         ASSERT_LE(out[i], src[i]) << i;
-    // for a look, in the test's temporary folder
-    const std::string path = (std::filesystem::path(testing::TempDir()) / "highlight-recover-venice.png").string();
-    EXPECT_TRUE(testpics::saveRgb48Png(path, out, w, h));
+    // for a look
+    const CLookPictures pictures;
+    EXPECT_TRUE(testpics::saveRgb48Png(pictures.path("highlight-recover-venice.png"), out, w, h));
 }
 
 } // namespace

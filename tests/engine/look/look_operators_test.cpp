@@ -4,6 +4,8 @@
 #include "../tone/tone_fixture.h"
 #include "picture_files.h"
 
+#include "../../lookpictures.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -61,16 +63,14 @@ TEST(LookOperators, SameResultOnOneAndFourThreadsAndInPlace)
     EXPECT_EQ(runByName(conversion, pic, 4, false, true), one);
 }
 
-// BWcorrection and ToneCalibrate on the park, as 48-bit PNGs for a look
-// (kept in the test's temporary folder).
+// BWcorrection and ToneCalibrate on the park, as 48-bit PNGs for a look.
 TEST(LookOperators, ParkPicturesWrittenForALook)
 {
     const Picture pic = mergedPicture("hdr/park.exr");
     ASSERT_FALSE(pic.rgb.empty());
-    const std::filesystem::path dir = std::filesystem::path(testing::TempDir()) / "zo_look";
-    std::filesystem::create_directories(dir);
+    const CLookPictures pictures("zo_look");
     for (const Operator& op : kOperators) {
-        const std::string path = (dir / (std::string(op.name) + ".png")).string();
+        const std::string path = pictures.path(std::string(op.name) + ".png");
         EXPECT_TRUE(testpics::saveRgb48Png(path, runByName(op, pic, 4, false, false), pic.w, pic.h)) << path;
     }
 }

@@ -4,6 +4,8 @@
 #include "../tone/tone_fixture.h"
 #include "picture_files.h"
 
+#include "../../lookpictures.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -101,10 +103,9 @@ TEST(PresetLooksReal, VenicePicturesWrittenForALook)
 {
     const Picture pic = mergedPicture("hdr/venice.exr");
     ASSERT_FALSE(pic.rgb.empty());
-    const std::filesystem::path dir = std::filesystem::path(testing::TempDir()) / "zo_looks";
-    std::filesystem::create_directories(dir);
+    const CLookPictures pictures("zo_looks");
     for (const Operator& op : kLooks) {
-        const std::string path = (dir / (std::string(op.name) + ".png")).string();
+        const std::string path = pictures.path(std::string(op.name) + ".png");
         EXPECT_TRUE(testpics::saveRgb48Png(path, quietRun(op, pic, 4, false, false), pic.w, pic.h)) << path;
     }
 }

@@ -1,6 +1,8 @@
 #include "mask_fixture.h"
 #include "picture_files.h"
 
+#include "../../lookpictures.h"
+
 #include <FreeImage.h>
 
 #include <algorithm>
@@ -449,7 +451,8 @@ TEST_F(MaskPipeline, VeniceShadowsThenHighlightsAsPng)
     EXPECT_EQ(*std::min_element(fin.begin(), fin.end()), 0);
     EXPECT_NE(fin, afterShadows);
 
-    const std::string path = (std::filesystem::path(testing::TempDir()) / "venice-shadows-highlights.png").string();
+    const CLookPictures pictures;
+    const std::string path = pictures.path("venice-shadows-highlights.png");
     FIBITMAP* png = FreeImage_AllocateT(FIT_UINT16, w, h);
     ASSERT_NE(png, nullptr);
     for (int y = 0; y < h; ++y)

@@ -1,3 +1,4 @@
+#include "../../lookpictures.h"
 #include "VX_calc.h"
 #include "VX_calc_hdr.h"
 #include "VX_calc_tm.h"
@@ -150,7 +151,8 @@ TEST_F(HDRRoad, BracketKeepsShadowsAndHighlights)
             }
         EXPECT_GT(spearman(scene, fused), 0.9);
 
-        const std::string out = ::testing::TempDir() + "/venice_merged_" + std::string(kernel + 12) + ".tif";
+        const CLookPictures pictures;
+        const std::string out = pictures.path("venice_merged_" + std::string(kernel + 12) + ".tif");
         ASSERT_TRUE(saveTiff16(b.result, out));
         Bitmap back(FreeImage_Load(FIF_TIFF, out.c_str()));
         ASSERT_TRUE(back);

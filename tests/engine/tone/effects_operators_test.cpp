@@ -4,6 +4,8 @@
 #include "effects_fixture.h"
 #include "picture_files.h"
 
+#include "../../lookpictures.h"
+
 #include <cstring>
 #include <filesystem>
 #include <limits>
@@ -95,18 +97,17 @@ TEST(EffectsOperators, NeutralSettingsGiveTheIdentity)
 }
 
 // The greyscale, colour key, black-and-white and time-of-day results on the
-// venice picture as 48-bit PNGs, for a look (kept in the test's temporary folder).
+// venice picture as 48-bit PNGs, for a look.
 TEST(EffectsOperators, VenicePicturesWrittenForALook)
 {
     const Picture pic = mergedPicture("hdr/venice.exr");
     ASSERT_FALSE(pic.rgb.empty());
-    const std::filesystem::path dir = std::filesystem::path(testing::TempDir()) / "zo_effects";
-    std::filesystem::create_directories(dir);
+    const CLookPictures pictures("zo_effects");
     for (const Operator& op : kOperators) {
         const std::string name = op.name;
         if (name != "Greyscale" && name != "SinCity" && name != "BlackWhite" && name != "Daytime")
             continue;
-        const std::string path = (dir / (name + ".png")).string();
+        const std::string path = pictures.path(name + ".png");
         EXPECT_TRUE(testpics::saveRgb48Png(path, runByName(op, pic, 4, false, false), pic.w, pic.h)) << path;
     }
 }

@@ -2,6 +2,7 @@
 // chain and the merged venice bracket check the operator tests share.
 #pragma once
 
+#include "../../lookpictures.h"
 #include "VX_calccl.h"
 #include "VX_params.h"
 #include "merge/hdr_bracket.h"
@@ -95,8 +96,10 @@ inline VeniceStats veniceHistogram(const std::string& name, VX_Params p)
                                10000)];
         }
     }
-    const std::string path = ::testing::TempDir() + "/venice_" + name + ".png";
-    // Written under a private name and renamed: another test process may write the same picture at the same time.
+    const CLookPictures pictures;
+    const std::string path = pictures.path("venice_" + name + ".png");
+    // Written under a private name and renamed: a developer's kept folder may
+    // take the same picture from another test process at the same time.
     const std::string part = path + "." + std::to_string(::getpid()) + ".part";
     EXPECT_TRUE(FreeImage_Save(FIF_PNG, bmp.get(), part.c_str()));
     EXPECT_EQ(std::rename(part.c_str(), path.c_str()), 0) << path;

@@ -2,6 +2,8 @@
 #include "VX_calc.h"
 #include "VX_tables.h"
 #include "test_pictures.h"
+
+#include "../../lookpictures.h"
 #include "tonemap/VX_calc_tm.h"
 #include "views/VX_views.h"
 
@@ -1219,8 +1221,8 @@ TEST(ViewsLook, EveryViewOfVeniceAsPng)
     const auto pic = veniceRGB48(w, h);
     ASSERT_FALSE(pic.empty());
     const auto pic2 = std::vector<uint16_t>(pic.rbegin(), pic.rend()); // the same picture turned round
-    const std::string dir = ::testing::TempDir() + "zo_views/";
-    std::filesystem::create_directories(dir);
+    const CLookPictures pictures("zo_views");
+    const std::string dir = pictures.path("");
     const int VW = 640, VH = 400;
     std::vector<uint32_t> v(size_t(VW) * VH, 0);
     auto save = [&](const char* name, int vw, int vh) {
