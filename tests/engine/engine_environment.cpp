@@ -11,6 +11,7 @@
 #include "alignmentthreads.h"
 #include "kernel/VX_kerneltable.h"
 #include "openclmanager.h"
+#include "test_pictures.h"
 
 #include <QThread>
 
@@ -179,7 +180,8 @@ class StartedEngine : public ::testing::Environment
 public:
     void SetUp() override
     {
-        const std::string textures = ZO_TESTDATA_DIR "/textures/";
+        std::string textures = testDataDir();
+        textures += "/textures/";
         ::testing::internal::CaptureStdout(); // the start-up prints the alignment values
         VX_UI_StartEngine(textures.c_str(), QThread::idealThreadCount());
         ::testing::internal::GetCapturedStdout();

@@ -7,18 +7,30 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
 
+// The folder tests/data, or the copy of it that ZO_TESTDATA_COPY names: the
+// tests run as another user than the tree's owner read that where the tree
+// is not theirs to read (scripts/test).
+inline std::string testDataDir()
+{
+    const char* copy = std::getenv("ZO_TESTDATA_COPY");
+    return copy && *copy ? std::string(copy) : std::string(ZO_TESTDATA_DIR);
+}
+
 // Path of a picture under tests/data. A missing picture fails the calling
 // test by name: a skipped test would look green while proving nothing.
-// Built from the literal, not from a std::string(literal) temporary: GCC 12
-// with the precompiled headers takes the move of such a temporary, grown past
-// its inline buffer, for an overflow of that buffer.
+// Built in place, not from a std::string(literal) temporary: GCC 12 with the
+// precompiled headers takes the move of such a temporary, grown past its
+// inline buffer, for an overflow of that buffer.
 inline std::string testDataPath(const std::string& rel)
 {
-    const std::string path = ZO_TESTDATA_DIR "/" + rel;
+    std::string path = testDataDir();
+    path += '/';
+    path += rel;
     if (!std::filesystem::is_regular_file(path))
         ADD_FAILURE() << "test picture missing: " << path;
     return path;

@@ -3,6 +3,7 @@
 #include "io/VX_boundedread.h"
 #include "io/VX_safeinifile.h"
 
+#include "../../ordinaryuser.h"
 #include "../../pidnamespace.h"
 #include "../../strayfiles.h"
 #include "driveseams.h"
@@ -40,6 +41,14 @@ QByteArray contentOf(const QString& path)
 QStringList entries(const QString& folder)
 {
     return QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
+}
+
+// The start's removal program, or the copy of it that ZO_STALE_REMOVAL_COPY
+// names (for a run as a user who may not read the build, scripts/test).
+QString staleRemoval()
+{
+    const QString copy = qEnvironmentVariable("ZO_STALE_REMOVAL_COPY");
+    return copy.isEmpty() ? QStringLiteral(ZO_STALE_REMOVAL) : copy;
 }
 } // namespace
 
@@ -142,6 +151,67 @@ TEST(SafeFile, KeepsPermissionsOfReplacedFile)
     ASSERT_TRUE(QFile::setPermissions(path, wanted));
     ASSERT_TRUE(CSafeFile::WriteWhole(path, "new"));
     EXPECT_EQ(QFile::permissions(path) & 0x7077, wanted);
+}
+
+// What LookAhead finds for a target is what the write then meets, for a
+// writer who is not the super-user: a folder that takes no new file of the
+// writer's, and a file of another user's in a shared folder (the sticky bit),
+// are refused by both, with the same reason; a read-only file in a folder
+// the writer may write, and the writer's own file in a shared folder, are
+// replaced by both.
+TEST(SafeFile, LookAheadRefusesWhatTheWriteRefuses)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const auto at = [&dir](const char* name) { return dir.filePath(QString::fromLatin1(name)); };
+    const auto mode = [](const QString& path, mode_t bits) {
+        return ::chmod(QFile::encodeName(path).constData(), bits) == 0;
+    };
+    for (const char* folder : {"ro", "rw", "shared"})
+        ASSERT_TRUE(QDir(dir.path()).mkdir(QString::fromLatin1(folder)));
+    for (const char* file : {"ro/alt.ini", "rw/alt.ini", "shared/alt.ini", "shared/mine.ini"})
+        ASSERT_TRUE(CSafeFile::WriteWhole(at(file), "old"));
+    ASSERT_TRUE(COrdinaryUser::GiveTree(dir.path()));
+    // Another user's shared folder and file can be made only by the super-user.
+    const bool shared = ::geteuid() == 0;
+    if (shared) {
+        for (const char* other : {"shared", "shared/alt.ini"})
+            ASSERT_EQ(::lchown(QFile::encodeName(at(other)).constData(), 0, 0), 0);
+    }
+    ASSERT_TRUE(mode(at("shared"), 01777) && mode(at("ro"), 0555) && mode(at("rw/alt.ini"), 0444));
+    const auto writable = qScopeGuard([&] { mode(at("ro"), 0755); });
+    struct SCase {
+        const char* target;
+        int error;           // what both meet; 0: both write
+        const char* refused; // what the refusal is about
+        bool shared;         // needs another user's folder
+    };
+    const SCase cases[] = {
+        {"ro/alt.ini", EACCES, "ro", false}, {"ro/neu.ini", EACCES, "ro", false},
+        {"rw/alt.ini", 0, "", false},        {"shared/alt.ini", EPERM, "shared/alt.ini", true},
+        {"shared/mine.ini", 0, "", true},    {"shared/neu.ini", 0, "", true},
+    };
+    COrdinaryUser user;
+    if (!user.active())
+        GTEST_SKIP() << "the rights of an ordinary user cannot be taken here";
+    int looked = 0;
+    for (const SCase& c : cases) {
+        if (c.shared && !shared)
+            continue;
+        ++looked;
+        const QString target = at(c.target);
+        const QByteArray before = contentOf(target);
+        const SWriteTarget ahead = CSafeFile::LookAhead(target);
+        EXPECT_EQ(ahead.error, c.error) << c.target;
+        if (c.error) {
+            EXPECT_EQ(ahead.refused().toStdString(), at(c.refused).toStdString()) << c.target;
+        }
+        QString why;
+        EXPECT_EQ(CSafeFile::WriteWhole(target, "new", &why), c.error == 0) << c.target;
+        EXPECT_EQ(why.toStdString(), (c.error ? VX_SystemErrorText(c.error) : QString()).toStdString()) << c.target;
+        EXPECT_EQ(contentOf(target).toStdString(), c.error ? before.toStdString() : "new") << c.target;
+    }
+    EXPECT_GE(looked, 3);
 }
 
 TEST(SafeFile, WritesThroughALink)
@@ -288,7 +358,7 @@ TEST(SafeFile, AStartThatSeesNoneOfTheWritersLeavesWhatTheyHold)
     ASSERT_FALSE(goneFile.isEmpty());
     ASSERT_TRUE(QDir().mkdir(goneScratch) && CSafeFile::WriteWhole(goneScratch + QStringLiteral("/keys.ini"), "x"));
 
-    const SOwnNamespaceRun run = RunInOwnPidNamespace(QStringLiteral(ZO_STALE_REMOVAL), {user.path()});
+    const SOwnNamespaceRun run = RunInOwnPidNamespace(staleRemoval(), {user.path()});
     if (!run.skipped.isEmpty())
         GTEST_SKIP() << run.skipped.toStdString();
     ASSERT_TRUE(run.ended && run.exitCode == 0) << run.output.toStdString();
@@ -323,7 +393,7 @@ TEST(SafeFile, AStartLeavesWhatAWindowOfItsOwnIdElsewhereMadeMomentsAgo)
     ASSERT_TRUE(CSafeFile::WriteWhole(user.filePath(QStringLiteral("tempfolders.txt")),
                                       QFile::encodeName(settings.path()) + '\n'));
 
-    const SOwnNamespaceRun run = RunInOwnPidNamespace(QStringLiteral(ZO_STALE_REMOVAL), {user.path()});
+    const SOwnNamespaceRun run = RunInOwnPidNamespace(staleRemoval(), {user.path()});
     if (!run.skipped.isEmpty())
         GTEST_SKIP() << run.skipped.toStdString();
     ASSERT_TRUE(run.ended && run.exitCode == 0) << run.output.toStdString();
