@@ -22,17 +22,31 @@ HDRMessageBox::HDRMessageBox(QWidget* parent, QMessageBox::Icon icon, QString co
                              QString const& yesText, QString const& noText)
     : QMessageBox(parent)
 {
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint);
-    setIcon(icon);
-    setWindowTitle(title);
-    setText(text);
-    setStyleSheet(QStringLiteral("QPushButton{min-width:50px; min-height: 20px}"));
+    Init(icon, title, text);
     if (!yesText.isEmpty())
         m_pYesButton = addButton(yesText, QMessageBox::YesRole);
     // A box shows only the buttons it names: no blank one for an empty text.
     if (!noText.isEmpty() || !m_pYesButton)
         m_pNoButton = addButton(noText, QMessageBox::NoRole);
     setDefaultButton(m_pNoButton ? m_pNoButton : m_pYesButton);
+}
+
+HDRMessageBox::HDRMessageBox(QWidget* parent, QMessageBox::Icon icon, QString const& title, QString const& text,
+                             QMessageBox::StandardButtons buttons, QMessageBox::StandardButton defaultButton)
+    : QMessageBox(parent)
+{
+    Init(icon, title, text);
+    setStandardButtons(buttons);
+    setDefaultButton(defaultButton);
+}
+
+void HDRMessageBox::Init(QMessageBox::Icon icon, QString const& title, QString const& text)
+{
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint);
+    setIcon(icon);
+    setWindowTitle(title);
+    setText(text);
+    setStyleSheet(QStringLiteral("QPushButton{min-width:50px; min-height: 20px}"));
 }
 
 bool HDRMessageBox::YesClicked() const
@@ -44,12 +58,6 @@ void HDRMessageBox::SetYesIsStandardButton()
 {
     if (m_pYesButton)
         setDefaultButton(m_pYesButton);
-}
-
-void HDRMessageBox::KeepTitleWhole()
-{
-    m_bTitleWhole = true;
-    WidenForTitle();
 }
 
 int HDRMessageBox::TitleBarWidth(QWidget const* w, QString const& title)
@@ -97,7 +105,7 @@ bool HDRMessageBox::event(QEvent* event)
 
 void HDRMessageBox::WidenForTitle()
 {
-    if (!m_bTitleWhole || !isVisible())
+    if (!isVisible())
         return;
     int needed = TitleBarWidth(this, windowTitle());
     if (const QScreen* s = screen())

@@ -12,24 +12,25 @@ class QHBoxLayout;
 class QVBoxLayout;
 class QPushButton;
 
+// The program's message box. It is at least as wide as a title bar needs to
+// show its whole title beside the window's icon and buttons (the toolkit
+// leaves too little room where the title is longer than the text), in the
+// style's bar and in a window manager's, which draws its own.
 class HDRMessageBox : public QMessageBox
 {
     Q_OBJECT
 public:
     HDRMessageBox(QWidget* parent, QMessageBox::Icon icon, QString const& title, QString const& text,
                   QString const& yesText, QString const& noText);
+    // A box with the toolkit's standard buttons, in its words; exec() returns the one clicked.
+    HDRMessageBox(QWidget* parent, QMessageBox::Icon icon, QString const& title, QString const& text,
+                  QMessageBox::StandardButtons buttons, QMessageBox::StandardButton defaultButton);
 
     bool YesClicked() const;
     void SetYesIsStandardButton();
 
     QPushButton* YesButton() const { return m_pYesButton; }
     QPushButton* NoButton() const { return m_pNoButton; }
-
-    // Makes the box at least as wide as a title bar needs to show its whole
-    // title beside the window's icon and buttons (the toolkit leaves too
-    // little room where the title is longer than the text), in the style's
-    // bar and in a window manager's, which draws its own.
-    void KeepTitleWhole();
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -38,7 +39,8 @@ protected:
 private:
     QPushButton* m_pYesButton = nullptr;
     QPushButton* m_pNoButton = nullptr;
-    bool m_bTitleWhole = false;
+
+    void Init(QMessageBox::Icon icon, QString const& title, QString const& text);
 
     // The width of a window whose title bar shows `title` whole: by `w`'s
     // style, and by what window managers commonly draw.

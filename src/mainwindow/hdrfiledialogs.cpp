@@ -1,4 +1,5 @@
 #include "hdrfiledialogs.h"
+#include "hdrdialogs.h"
 #include "hdrsaveformats.h"
 
 #include "io/VX_folderanchor.h"
@@ -53,11 +54,11 @@ QString dialogText(const char* text) { return QCoreApplication::translate("HDRFi
 // more, are named beneath, so that "Yes" replaces nothing unnamed.
 bool askToReplace(QWidget* parent, const QString& title, const QStringList& existing)
 {
-    QMessageBox box(
-        QMessageBox::Warning, title,
+    // The program's box: it shows the dialog's title whole, however short its text.
+    HDRMessageBox box(
+        parent, QMessageBox::Warning, title,
         QCoreApplication::translate("QFileDialog", kReplaceQuestion).arg(QFileInfo(existing.first()).fileName()),
-        QMessageBox::Yes | QMessageBox::No, parent);
-    box.setDefaultButton(QMessageBox::No);
+        QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
     if (existing.size() > 1) {
         QStringList others;
         for (qsizetype i = 1; i < existing.size(); ++i)
@@ -68,8 +69,9 @@ bool askToReplace(QWidget* parent, const QString& title, const QStringList& exis
 }
 
 // Why the file a link `name` leads to cannot be made: the folder it lies in
-// is not there or is no folder. Empty when it can, or when `name` is no link
-// to another folder: the dialog's own folder is the command's to judge.
+// is not there or is no folder (its rights are LookAhead's). Empty when it
+// can, or when `name` is no link to another folder: the dialog's own folder
+// that is gone is the command's to tell.
 QString linkedFolderProblem(const QString& name, const SWriteTarget& ahead)
 {
     const QString folder = QFileInfo(ahead.file).absolutePath();
@@ -84,14 +86,13 @@ QString linkedFolderProblem(const QString& name, const SWriteTarget& ahead)
     return error ? VX_SystemErrorText(error) : QString();
 }
 
-// Tells that `name` cannot be saved, and the file and reason why.
-void tellUnwritable(QWidget* parent, const QString& title, const QString& name, const SWriteTarget& ahead,
-                    const QString& reason)
+// Tells that `name` cannot be saved, and what refuses it and why (`failure`).
+void tellUnwritable(QWidget* parent, const QString& title, const QString& name, const QString& failure)
 {
-    QMessageBox box(QMessageBox::Warning, title,
-                    dialogText("%1 kann nicht gespeichert werden.").arg(QFileInfo(name).fileName()), QMessageBox::Ok,
-                    parent);
-    box.setInformativeText(VX_FileFailureText(QDir::toNativeSeparators(ahead.file), reason));
+    HDRMessageBox box(parent, QMessageBox::Warning, title,
+                      dialogText("%1 kann nicht gespeichert werden.").arg(QFileInfo(name).fileName()), QMessageBox::Ok,
+                      QMessageBox::Ok);
+    box.setInformativeText(failure);
     box.exec();
 }
 
@@ -103,8 +104,10 @@ class CSaveFileDialog : public QFileDialog
 {
 public:
     CSaveFileDialog(QWidget* parent, const QString& caption, const QString& path, const QString& filter,
-                    HDRFileDialogs::FWrittenName written, HDRFileDialogs::FWrittenFiles files)
-        : QFileDialog(parent, caption, path, filter), m_Written(std::move(written)), m_Files(std::move(files))
+                    HDRFileDialogs::FWrittenName written, HDRFileDialogs::FWrittenFiles files,
+                    HDRFileDialogs::FWriteRefusal refusal)
+        : QFileDialog(parent, caption, path, filter), m_Written(std::move(written)), m_Files(std::move(files)),
+          m_Refusal(std::move(refusal))
     {
         setAcceptMode(QFileDialog::AcceptSave);
         setSupportedSchemes(QStringList(QStringLiteral("file")));
@@ -130,12 +133,18 @@ public:
             const SWriteTarget ahead = CSafeFile::LookAhead(file);
             const QString problem = ahead.writable() ? linkedFolderProblem(file, ahead) : ahead.reason();
             if (!problem.isEmpty()) {
-                tellUnwritable(this, windowTitle(), file, ahead, problem);
+                tellUnwritable(this, windowTitle(), file,
+                               VX_FileFailureText(QDir::toNativeSeparators(ahead.refused()), problem));
                 stay();
                 return;
             }
             if (ahead.exists)
                 existing << file;
+        }
+        if (const QString refused = m_Refusal ? m_Refusal(name) : QString(); !refused.isEmpty()) {
+            tellUnwritable(this, windowTitle(), name, refused);
+            stay();
+            return;
         }
         // Qt asks about the name typed when that is what is written.
         if (files == QStringList{chosen}) {
@@ -164,6 +173,7 @@ private:
 
     HDRFileDialogs::FWrittenName m_Written;
     HDRFileDialogs::FWrittenFiles m_Files;
+    HDRFileDialogs::FWriteRefusal m_Refusal;
     bool m_bAskAgain = false;
 };
 
@@ -188,7 +198,7 @@ QStringList endingsOf(const QString& filter)
 
 QString HDRFileDialogs::GetSaveFileName(QWidget* parent, const QString& caption, const QString& path,
                                         const QString& filter, QString* selectedFilter, FWrittenName written,
-                                        FWrittenFiles files)
+                                        FWrittenFiles files, FWriteRefusal refusal)
 {
     if (!written)
         written = [filter](const QString& chosen, const QString& selected) {
@@ -204,7 +214,7 @@ QString HDRFileDialogs::GetSaveFileName(QWidget* parent, const QString& caption,
     }
     QString start = path;
     for (;;) {
-        CSaveFileDialog dialog(parent, caption, start, filter, written, files);
+        CSaveFileDialog dialog(parent, caption, start, filter, written, files, refusal);
         if (!selected.isEmpty())
             dialog.selectNameFilter(selected);
         const bool accepted = dialog.exec() == QDialog::Accepted;

@@ -397,7 +397,7 @@ SProjectRefusal checkProject(const QString& path)
     const QSettings& project = *read;
     // Random bytes do not parse (the status is known once the file is read); an empty file holds no key.
     const bool noKeys = project.allKeys().isEmpty();
-    if (project.status() != QSettings::NoError || noKeys)
+    if (read.status() != QSettings::NoError || noKeys)
         return refuse(SProjectRefusal::Damaged, QString());
     if (project.value(QStringLiteral("Version"), 0).toInt() > kHighestVersion)
         return refuse(SProjectRefusal::Incompatible, QString());
@@ -1322,12 +1322,20 @@ void HDRMainWindow::saveProjectAs()
     if (proposed.isEmpty())
         proposed = tr("MyProject");
     // The ending is added before the dialog returns, so that a project of
-    // that name is not replaced without the dialog's question.
-    const QString chosen =
-        HDRFileDialogs::GetSaveFileName(this, tr("Projekt speichern"), start + QLatin1Char('/') + proposed,
-                                        m_strProjectFilter, nullptr, [](const QString& name, const QString&) {
-                                            return name.endsWith(kProjectSuffix) ? name : name + kProjectSuffix;
-                                        });
+    // that name is not replaced without the dialog's question. What the save
+    // refuses for want of a right (a project file the user may not write, a
+    // data folder the old copy cannot leave) keeps the user in the dialog.
+    const QString chosen = HDRFileDialogs::GetSaveFileName(
+        this, tr("Projekt speichern"), start + QLatin1Char('/') + proposed, m_strProjectFilter, nullptr,
+        [](const QString& name, const QString&) {
+            return name.endsWith(kProjectSuffix) ? name : name + kProjectSuffix;
+        },
+        {},
+        [](const QString& name) {
+            int error = 0;
+            const QString refused = CProjectSwitch(name).MissingWritePermission(&error);
+            return refused.isEmpty() ? QString() : VX_FileFailureText(refused, VX_SystemErrorText(error));
+        });
     if (chosen.isEmpty())
         return;
     pathToFolderSettings(chosen, QStringLiteral("lastDialogPath"), true);

@@ -19,6 +19,8 @@
 #include "hdrprogresswindow.h"
 #include "hdrseriesfiles.h"
 #include "hdrstatistic.h"
+#include "io/VX_folderanchor.h"
+#include "io/VX_safefile.h"
 #include "openclmanager.h"
 #include "options.h"
 
@@ -31,6 +33,7 @@
 #include <QPushButton>
 #include <QScreen>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <iostream>
@@ -105,11 +108,29 @@ QString fileErrorText(const QString& path)
            HDRMainWindow::tr("konnte nicht erstellt werden");
 }
 
-// The folder of a target exists and takes new files.
-bool folderWritable(const QString& target)
+// Why the numbered files `names` cannot be written, as a file error names
+// what the writer meets: their folder, which is not there or takes no new
+// file, or the first of them that cannot be replaced, and the reason. Empty
+// when the writer can go on.
+QString seriesTargetProblem(const QStringList& names)
 {
-    const QFileInfo folder(QFileInfo(target).absolutePath());
-    return folder.isDir() && folder.isWritable();
+    if (names.isEmpty())
+        return QString();
+    const QString folder = QFileInfo(names.first()).absolutePath();
+    const SVXLook seen = VX_Look(folder, true);
+    int error = seen.error;
+    if (!error && !seen.there)
+        error = ENOENT;
+    else if (!error && !seen.dir())
+        error = ENOTDIR;
+    if (error)
+        return fileErrorText(VX_FileFailureText(folder, VX_SystemErrorText(error)));
+    for (const QString& name : names) {
+        const SWriteTarget ahead = CSafeFile::LookAhead(name);
+        if (!ahead.writable())
+            return fileErrorText(VX_FileFailureText(ahead.refused(), ahead.reason()));
+    }
+    return QString();
 }
 
 // A file the writer reports as written is really there: some endings reach the disk under another one.
@@ -248,8 +269,8 @@ void HDRMainWindow::createExposureSeries(QString FilePath)
             return;
     }
     const QStringList names = SeriesFiles::NumberedNames(FilePath, n, selectedFilter);
-    if (!folderWritable(FilePath)) {
-        showNote(*this, QMessageBox::Warning, title, fileErrorText(FilePath));
+    if (const QString problem = seriesTargetProblem(names); !problem.isEmpty()) {
+        showNote(*this, QMessageBox::Warning, title, problem);
         return;
     }
 
@@ -270,7 +291,7 @@ void HDRMainWindow::createExposureSeries(QString FilePath)
         if (work && gammaMethod)
             table.resize(65536);
         if (!source || w < 1 || h < 1) {
-            HDRProgressThread::AddMessage(kSyntheticCategory, fileErrorText(FilePath), 2, 1.0f);
+            HDRProgressThread::AddMessage(kSyntheticCategory, fileErrorText(names.value(0)), 2, 1.0f);
             return;
         }
         if (!work) {
@@ -525,12 +546,12 @@ void HDRMainWindow::exportExposureSeries(QString path)
                  tr("Dateiformat wird nicht unterstützt:") + QLatin1Char(' ') + path);
         return;
     }
-    if (!folderWritable(path)) {
-        showNote(*this, QMessageBox::Warning, title, fileErrorText(path));
+    if (const QString problem = seriesTargetProblem(names); !problem.isEmpty()) {
+        showNote(*this, QMessageBox::Warning, title, problem);
         return;
     }
     if (series->m_iWidth < 1 || series->m_iHeight < 1) {
-        showNote(*this, QMessageBox::Warning, title, fileErrorText(path));
+        showNote(*this, QMessageBox::Warning, title, fileErrorText(names.value(0)));
         return;
     }
 

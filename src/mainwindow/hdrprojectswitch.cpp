@@ -289,18 +289,23 @@ bool onlyNoteScraps(const QString& folder, const QString& noteName, QStringList*
     return true;
 }
 
-// Only a refused right counts: a drive that fails or is gone meets the save
-// itself, which then gives the system's reason.
-bool writableFolder(const QString& path)
+// Whether `path` gives the rights `mode` (of access()). Only a refused right
+// counts, its system error left in `error`: a drive that fails or is gone
+// meets the save itself, which then gives the system's reason.
+bool rightGiven(const QString& path, int mode, int* error)
 {
-    return VX_AccessAt(path, W_OK | X_OK) == 0 || (errno != EACCES && errno != EPERM && errno != EROFS);
+    if (VX_AccessAt(path, mode) == 0 || (errno != EACCES && errno != EPERM && errno != EROFS))
+        return true;
+    *error = errno;
+    return false;
 }
+bool writableFolder(const QString& path, int* error) { return rightGiven(path, W_OK | X_OK, error); }
 
 // The first folder inside `root` (itself included) that the program could
 // not empty; empty when there is none.
-QString unwritableFolderIn(const QString& root, quint64* entries)
+QString unwritableFolderIn(const QString& root, quint64* entries, int* error)
 {
-    if (!writableFolder(root))
+    if (!writableFolder(root, error))
         return root;
     if (*entries >= kPermissionEntries)
         return {};
@@ -311,7 +316,7 @@ QString unwritableFolderIn(const QString& root, quint64* entries)
         ++*entries;
         const QString path = root + QLatin1Char('/') + name;
         if (look(path).dir())
-            found = unwritableFolderIn(path, entries);
+            found = unwritableFolderIn(path, entries, error);
     }
     return found;
 }
@@ -1602,27 +1607,30 @@ CProjectSwitch::SSettled CProjectSwitch::Settle()
 
 // ---------------------------------------------------------------- saving
 
-QString CProjectSwitch::MissingWritePermission() const
+QString CProjectSwitch::MissingWritePermission(int* error) const
 {
-    if (!writableFolder(m_sFileFolder))
+    int refused = 0;
+    if (!error)
+        error = &refused;
+    if (!writableFolder(m_sFileFolder, error))
         return m_sFileFolder;
-    if (look(m_sFile).there && VX_AccessAt(m_sFile, W_OK) != 0 && (errno == EACCES || errno == EPERM || errno == EROFS))
+    if (look(m_sFile).there && !rightGiven(m_sFile, W_OK, error))
         return m_sFile;
-    if (!writableFolder(m_sDataFolder))
+    if (!writableFolder(m_sDataFolder, error))
         return m_sDataFolder;
     // The old data folder is emptied once the new one is in: the folders the
     // program writes there are removed, each of the user's folders is moved
     // into the new data folder (which rewrites its entry "..").
     if (look(m_sData).dir()) {
-        if (!writableFolder(m_sData))
+        if (!writableFolder(m_sData, error))
             return m_sData;
         quint64 entries = 0;
         for (const QString& name : namesIn(m_sData, int(kPermissionEntries))) {
             const QString path = m_sData + QLatin1Char('/') + name;
             if (!look(path).dir())
                 continue;
-            const QString found =
-                IsProgramEntry(name) ? unwritableFolderIn(path, &entries) : (writableFolder(path) ? QString() : path);
+            const QString found = IsProgramEntry(name) ? unwritableFolderIn(path, &entries, error)
+                                                       : (writableFolder(path, error) ? QString() : path);
             if (!found.isEmpty())
                 return found;
         }

@@ -220,7 +220,8 @@ public:
     // Where a save writing `path` needs write permission and lacks it: the
     // project's folder, the project file, the data folder's folder or a
     // folder inside the data folder (whose old copy must be removable).
-    QString MissingWritePermission() const;
+    // `error` takes the system error of the right refused.
+    QString MissingWritePermission(int* error = nullptr) const;
 
     // Removes a folder tree without following links; the note and the
     // marker are removed last, so a folder that cannot be removed whole

@@ -563,8 +563,6 @@ void HDROperatorDockWidget::importFusionProfileClicked()
     HDRMessageBox box(this, QMessageBox::Information, tr("FusionProfile Import Messagetitle"), text, QString(),
                       tr("Ok"));
     box.setStyleSheet(QStringLiteral("QPushButton{min-width:80px; min-height: 25px}"));
-    // Its title is longer than a short report in some languages.
-    box.KeepTitleWhole();
     box.exec();
     FillFusionProfileComboBox();
 }

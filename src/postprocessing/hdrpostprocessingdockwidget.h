@@ -687,7 +687,10 @@ private:
     // and is noted to be told in one box once the browser has closed.
     bool m_bBrowsingProfiles = false;
     QList<HDROperatorDockWidget::SUnreadableProfile> m_UnreadableProfiles;
-    void NoteUnreadableProfile(QString const& name, int error);
+    // Notes the outcome of the latest read of a profile while the browser is
+    // open: a refused one (`error` != 0) with its reason; one that loaded
+    // leaves the list, since its settings are in force.
+    void NoteProfileRead(QString const& name, int error);
     QGroupBox* AddPanel(const char* title);
     QPushButton* AddSwitch(QGroupBox* panel, const char* text);
 };

@@ -249,12 +249,13 @@ void HDRPostProcessingDockWidget::fusionProfileComboBoxIndexChanged(int index)
     // lists then show the profile whose settings are in force.
     int refused = 0;
     const int algorithm = merge->ChooseFusionProfile(index, &refused);
+    // While the browser renders, the input is locked and a box could not be
+    // closed: the profile is told once the browser has closed, if no later
+    // read (the choice, say) has loaded it by then.
+    if (m_bBrowsingProfiles)
+        NoteProfileRead(name, refused);
     if (refused != 0) {
-        // While the browser renders, the input is locked and a box could not
-        // be closed: the profile is told once the browser has closed.
-        if (m_bBrowsingProfiles)
-            NoteUnreadableProfile(name, refused);
-        else
+        if (!m_bBrowsingProfiles)
             merge->TellUnreadableProfile(this, name, refused);
         return;
     }
@@ -267,12 +268,16 @@ void HDRPostProcessingDockWidget::fusionProfileComboBoxIndexChanged(int index)
     RecomputeMergeChain();
 }
 
-void HDRPostProcessingDockWidget::NoteUnreadableProfile(QString const& name, int error)
+void HDRPostProcessingDockWidget::NoteProfileRead(QString const& name, int error)
 {
-    for (HDROperatorDockWidget::SUnreadableProfile& profile : m_UnreadableProfiles)
-        if (profile.name == name) {
-            profile.error = error;
+    for (qsizetype i = 0; i < m_UnreadableProfiles.size(); ++i)
+        if (m_UnreadableProfiles[i].name == name) {
+            if (error != 0)
+                m_UnreadableProfiles[i].error = error;
+            else
+                m_UnreadableProfiles.removeAt(i);
             return;
         }
-    m_UnreadableProfiles.append({name, error});
+    if (error != 0)
+        m_UnreadableProfiles.append({name, error});
 }

@@ -94,7 +94,8 @@ void HDRPostProcessingDockWidget::fusionProfileBrowserButtonClicked()
     // Choosing an entry loads its profile and recomputes the chain.
     run.bApplyRecomputes = true;
     // A profile the drive refuses to hand over is not taken: an empty frame
-    // under its name, and one box for all of them once the browser has closed.
+    // under its name, and one box for those still unread once the browser
+    // has closed (a later read, such as the choice, may have loaded one).
     run.apply = [this](int k) {
         m_pFusionProfileComboBox->setCurrentIndex(k + 2);
         return m_pFusionProfileComboBox->currentIndex() == k + 2;

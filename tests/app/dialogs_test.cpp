@@ -3,6 +3,7 @@
 #include "hdrmainwindow.h"
 #include "modalhelpers.h"
 #include "testregistry.h"
+#include "titlebarroom.h"
 
 #include <QAction>
 #include <QApplication>
@@ -93,6 +94,35 @@ private slots:
         OnModal([](QWidget* w) { QTest::keyClick(w, Qt::Key_Return); });
         box.exec();
         QVERIFY(box.YesClicked());
+    }
+
+    // Every box, with its own buttons or the toolkit's, is as wide as a
+    // window manager's title bar needs for its whole title, also where the
+    // title is far longer than the text.
+    void aBoxShowsItsWholeTitle_data()
+    {
+        QTest::addColumn<bool>("standardButtons");
+        QTest::newRow("its own buttons") << false;
+        QTest::newRow("the toolkit's buttons") << true;
+    }
+    void aBoxShowsItsWholeTitle()
+    {
+        QFETCH(bool, standardButtons);
+        const QString title = QStringLiteral("Exporter la série d'expositions en fichiers numérotés");
+        const QString text = QStringLiteral("Ersetzen?");
+        std::unique_ptr<HDRMessageBox> box =
+            standardButtons ? std::make_unique<HDRMessageBox>(m_main.get(), QMessageBox::Question, title, text,
+                                                              QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
+                            : std::make_unique<HDRMessageBox>(m_main.get(), QMessageBox::Question, title, text,
+                                                              QStringLiteral("Ja"), QStringLiteral("Nein"));
+        STitleBarRoom room;
+        OnModal([&](QWidget* w) {
+            room = STitleBarRoom::Of(w);
+            qobject_cast<QMessageBox*>(w)->buttons().first()->click();
+        });
+        box->exec();
+        QCOMPARE(room.title, title);
+        QVERIFY2(room.Whole(), qPrintable(room.Report()));
     }
 
     void inputDialogTexts()

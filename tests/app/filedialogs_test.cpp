@@ -2,6 +2,7 @@
 // name typed into it. The name returned is the one written, and when a file
 // of that name exists the user is asked first, with Qt's own question, also
 // when the ending was added to the name typed.
+#include "../ordinaryuser.h"
 #include "hdrfiledialogs.h"
 #include "hdrseriesfiles.h"
 #include "io/VX_safefile.h"
@@ -10,14 +11,18 @@
 #include "testregistry.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWidget>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <optional>
 
 namespace
 {
@@ -45,10 +50,28 @@ class FileDialogsTest : public QObject
                                                Path(QStringLiteral("vorschlag")), filter, &chosenType,
                                                std::move(written), std::move(files));
     }
-    // Files with some content, folders (a name ending in "/"), links ("name->target") and FIFOs ("name|").
+    // Whether `entries` ask for rights that only a user who is not the super-user is refused.
+    static bool WithRights(const QStringList& entries)
+    {
+        return std::any_of(entries.begin(), entries.end(), [](const QString& entry) {
+            return entry.startsWith(QLatin1String("-w ")) || entry.startsWith(QLatin1String("+t "));
+        });
+    }
+    // Files with some content, folders (a name ending in "/"), links
+    // ("name->target") and FIFOs ("name|"). With rights: everything is given
+    // to the user COrdinaryUser turns into, then "-w name" is made read-only
+    // and "+t name/" a shared folder (the sticky bit, open to all) that, with
+    // what is laid in it, is the super-user's.
     void Lay(const QStringList& entries)
     {
-        for (const QString& entry : entries) {
+        QStringList readOnly, shared;
+        for (QString entry : entries) {
+            if (entry.startsWith(QLatin1String("-w "))) {
+                readOnly << entry.mid(3);
+                continue;
+            }
+            if (entry.startsWith(QLatin1String("+t ")))
+                shared << (entry = entry.mid(3));
             if (entry.endsWith(QLatin1Char('/'))) {
                 QVERIFY(QDir().mkpath(Path(entry)));
             } else if (entry.contains(QStringLiteral("->"))) {
@@ -62,6 +85,21 @@ class FileDialogsTest : public QObject
                 QCOMPARE(f.write("photo"), 5);
             }
         }
+        if (!WithRights(entries))
+            return;
+        QVERIFY(COrdinaryUser::GiveTree(m_dir.path()));
+        for (const QString& folder : shared) {
+            QDir dir(Path(folder));
+            QStringList owned{dir.path()};
+            for (const QString& name : dir.entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot))
+                owned << dir.filePath(name);
+            for (const QString& path : owned)
+                QCOMPARE(::lchown(QFile::encodeName(path).constData(), 0, 0), 0);
+            QCOMPARE(::chmod(QFile::encodeName(dir.path()).constData(), 01777), 0);
+        }
+        for (const QString& entry : readOnly)
+            QCOMPARE(
+                ::chmod(QFile::encodeName(Path(entry)).constData(), entry.endsWith(QLatin1Char('/')) ? 0555 : 0444), 0);
     }
 
 private slots:
@@ -72,6 +110,11 @@ private slots:
     }
     void init()
     {
+        // A folder a row made read-only takes removals again: the test may run as that user.
+        QDirIterator folders(m_dir.path(), QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot | QDir::NoSymLinks,
+                             QDirIterator::Subdirectories);
+        while (folders.hasNext())
+            ::chmod(QFile::encodeName(folders.next()).constData(), 0755);
         QDir dir(m_dir.path());
         for (const QString& name : dir.entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System))
             QVERIFY(QFileInfo(dir.filePath(name)).isDir() && !QFileInfo(dir.filePath(name)).isSymLink()
@@ -156,6 +199,10 @@ private slots:
     // What stands under the name written and cannot be replaced by the write
     // is told as what it is, and the user stays in the dialog; a link is
     // followed as the writer follows it, to the file it replaces or makes.
+    // So is a folder that takes no new file of the user's (the write makes
+    // its file beside the target and renames it over it), told by the
+    // folder's name, and a file that the user may not replace in a shared
+    // folder; a read-only file that the user may replace is asked about.
     void onlyWhatTheWriteCanReplaceIsOffered_data()
     {
         QTest::addColumn<QStringList>("entries");
@@ -193,6 +240,27 @@ private slots:
         QTest::newRow("a FIFO typed in full")
             << QStringList{"tube.jpg|"} << QStringList{"tube.jpg"} << QString() << "tube.jpg"
             << "tube.jpg" << -1 << QStringList{};
+        QTest::newRow("a photo in a folder the user may not write")
+            << QStringList{"ro/", "ro/bild.jpg", "-w ro/"} << QStringList{"ro/bild"} << QString() << "bild.jpg"
+            << "ro" << EACCES << QStringList{};
+        QTest::newRow("that photo typed in full")
+            << QStringList{"ro/", "ro/bild.jpg", "-w ro/"} << QStringList{"ro/bild.jpg"} << QString() << "bild.jpg"
+            << "ro" << EACCES << QStringList{};
+        QTest::newRow("a new name in that folder")
+            << QStringList{"ro/", "-w ro/"} << QStringList{"ro/neu"} << QString() << "neu.jpg"
+            << "ro" << EACCES << QStringList{};
+        QTest::newRow("a link into that folder")
+            << QStringList{"ro/", "-w ro/", "lien.jpg->ro/x.jpg"} << QStringList{"lien"} << QString() << "lien.jpg"
+            << "ro" << EACCES << QStringList{};
+        QTest::newRow("a read-only photo in a folder the user may write")
+            << QStringList{"bild.jpg", "-w bild.jpg"} << QStringList{"bild"} << QString() << QString() << QString() << 0
+            << QStringList{"bild.jpg"};
+        QTest::newRow("another user's photo in a shared folder")
+            << QStringList{"+t partage/", "partage/bild.jpg"} << QStringList{"partage/bild"} << QString() << "bild.jpg"
+            << "partage/bild.jpg" << EPERM << QStringList{};
+        QTest::newRow("a new name in a shared folder")
+            << QStringList{"+t partage/"} << QStringList{"partage/neu"} << "partage/neu.jpg" << QString() << QString()
+            << 0 << QStringList{};
     }
     void onlyWhatTheWriteCanReplaceIsOffered()
     {
@@ -203,7 +271,17 @@ private slots:
         QFETCH(QString, file);
         QFETCH(int, reason);
         QFETCH(QStringList, asked);
+        if (::geteuid() != 0 && !entries.filter(QStringLiteral("+t ")).isEmpty())
+            QSKIP("a folder of another user cannot be made here");
         Lay(entries);
+        if (QTest::currentTestFailed())
+            return;
+        std::optional<COrdinaryUser> ordinary;
+        if (WithRights(entries)) {
+            ordinary.emplace();
+            if (!ordinary->active())
+                QSKIP("the rights of an ordinary user cannot be taken here");
+        }
         CSaveDialogUser user(names);
         QCOMPARE(Ask(QString::fromLatin1(kPictures), QString::fromLatin1(kJpeg)),
                  written.isEmpty() ? QString() : Path(written));

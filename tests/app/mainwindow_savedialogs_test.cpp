@@ -3,14 +3,17 @@
 // numbered files of a series that lie under the names written are replaced
 // only after the dialog's question was answered "Yes"; "No" leaves them as
 // they were.
+#include "../ordinaryuser.h"
 #include "documents_helpers.h"
 #include "exposureseries.h"
 #include "hdrexternalprograms.h"
 #include "hdrmainwindow.h"
 #include "hdroperatordockwidget.h"
 #include "hdroptionswindow.h"
+#include "io/VX_safefile.h"
 #include "savedialoguser.h"
 #include "testregistry.h"
+#include "windowtesthelpers.h"
 
 #include <FreeImage.h>
 
@@ -26,6 +29,7 @@
 #include <QTest>
 
 #include <memory>
+#include <optional>
 
 using namespace DocumentsTest;
 
@@ -282,6 +286,54 @@ private slots:
         QCOMPARE(launched.size(), synthetic ? 0 : int(written.size()));
     }
 
+    // The question about a numbered file of a series is asked under the save
+    // dialog's title, longer than the question itself: the box is as wide as
+    // a window manager's title bar needs to show that title whole.
+    void theSeriesQuestionShowsItsWholeTitle_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<bool>("synthetic"); // the synthetic series, else the exposure files
+        QTest::addColumn<QString>("title");
+        QTest::newRow("synthetic series, French") << "fr_FR" << true << "Exporter la série d'expositions";
+        QTest::newRow("synthetic series, German") << "de_DE" << true << "Belichtungsreihe exportieren";
+        QTest::newRow("exposure files, French") << "fr_FR" << false << "Exporter la séquence d'images";
+        QTest::newRow("exposure files, German") << "de_DE" << false << "Bildsequenz exportieren";
+    }
+    void theSeriesQuestionShowsItsWholeTitle()
+    {
+        QFETCH(QString, language);
+        QFETCH(bool, synthetic);
+        QFETCH(QString, title);
+        const InstalledTranslation translation(language);
+        if (!translation.Installed())
+            QSKIP("the translation is not built");
+        if (!w().ExposureSeries() || w().ExposureSeries()->Count() != 3)
+            LoadBracket();
+        const QString folder = Path(QStringLiteral("T/") + QString::fromLatin1(QTest::currentDataTag()));
+        QVERIFY(QDir().mkpath(folder));
+        QVERIFY(QFile::copy(QStringLiteral(ZO_TESTDATA_DIR "/brackets/venice-aligned/exp_1.jpg"),
+                            folder + QStringLiteral("/nuit_02.tiff")));
+        const auto seriesText = [](const char* text) { return QCoreApplication::translate("CExposureSeries", text); };
+        {
+            ProgressWatcher progress;
+            CSaveDialogUser user({folder + QStringLiteral("/nuit")}, {QMessageBox::No},
+                                 synthetic ? QStringList{seriesText("Drei"), seriesText("(-2 .. 0 EV .. +2)"),
+                                                         seriesText("Gamma Korrektur")}
+                                           : QStringList{});
+            if (synthetic)
+                w().CreateExposureSeriesAct()->trigger();
+            else
+                w().exportExposureSeries();
+            QCOMPARE(user.ChoicesLeft(), 0);
+            QCOMPARE(user.Questions, CSaveDialogUser::ReplaceQuestions({QStringLiteral("nuit_02.tiff")}));
+            QCOMPARE(user.QuestionTitleRooms.size(), 1);
+            const STitleBarRoom& room = user.QuestionTitleRooms.first();
+            QCOMPARE(room.title, title);
+            QVERIFY2(room.Whole(), qPrintable(room.Report()));
+        }
+        QCOMPARE(QDir(folder).entryList(QDir::Files), QStringList{QStringLiteral("nuit_02.tiff")});
+    }
+
     // A fusion profile exported under a name whose ".pfp" file exists.
     void theProfileExportOverAProfileAsks()
     {
@@ -314,6 +366,145 @@ private slots:
             QCOMPARE(user.Questions.size(), 1);
         }
         QCOMPARE(dock->IsProfileCompatible(existing), 1);
+    }
+
+    // Where the write would refuse the name (a folder that takes no new file
+    // of the user's, a project file the user may not write), each save
+    // command's dialog tells so, by what refuses it and why, and stays: the
+    // user's files are not offered for replacing, nothing is written there,
+    // and a name typed next in a folder that takes it is written, the
+    // series' questions answered once.
+    void eachSaveDialogRefusesWhatItsWriteWouldRefuse_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QStringList>("files");   // the user's files in the folder
+        QTest::addColumn<bool>("folderLocked");   // the folder is read-only, else the files are
+        QTest::addColumn<QString>("typed");       // in that folder
+        QTest::addColumn<QString>("told");        // the name told as not to be saved
+        QTest::addColumn<QString>("refused");     // what the telling names, in the row's folder
+        QTest::addColumn<QString>("again");       // typed next, in a folder the user may write
+        QTest::addColumn<QStringList>("written"); // what the command writes there
+        const QStringList picture{"neu.jpg"}, profile{"Neu.pfp"}, project{"neu.zarnProject", "neu.zarndata"};
+        const QStringList series{"w_01.jpg", "w_02.jpg", "w_03.jpg"}, sequence{"w_01.tiff", "w_02.tiff", "w_03.tiff"};
+        QTest::newRow("the result picture over a photo") << "picture" << QStringList{"bild.jpg"} << true << "bild"
+                                                         << "bild.jpg"
+                                                         << "dort"
+                                                         << "neu" << picture;
+        QTest::newRow("the result picture typed in full") << "picture" << QStringList{"bild.jpg"} << true << "bild.jpg"
+                                                          << "bild.jpg"
+                                                          << "dort"
+                                                          << "neu.jpg" << picture;
+        QTest::newRow("the profile over a profile") << "profile" << QStringList{"Nacht.pfp"} << true << "Nacht"
+                                                    << "Nacht.pfp"
+                                                    << "dort"
+                                                    << "Neu" << profile;
+        QTest::newRow("the profile typed in full") << "profile" << QStringList{"Nacht.pfp"} << true << "Nacht.pfp"
+                                                   << "Nacht.pfp"
+                                                   << "dort"
+                                                   << "Neu.pfp" << profile;
+        QTest::newRow("Save as over a project") << "project" << QStringList{"alt.zarnProject"} << true << "alt"
+                                                << "alt.zarnProject"
+                                                << "dort"
+                                                << "neu" << project;
+        QTest::newRow("Save as over a read-only project in a folder the user may write")
+            << "project" << QStringList{"alt.zarnProject"} << false << "alt"
+            << "alt.zarnProject"
+            << "dort/alt.zarnProject"
+            << "neu" << project;
+        QTest::newRow("the series over a numbered photo") << "series" << QStringList{"v_01.jpg"} << true << "v.jpg"
+                                                          << "v_01.jpg"
+                                                          << "dort"
+                                                          << "w.jpg" << series;
+        QTest::newRow("the image sequence into the folder") << "sequence" << QStringList{} << true << "v"
+                                                            << "v_01.tiff"
+                                                            << "dort"
+                                                            << "w" << sequence;
+    }
+    void eachSaveDialogRefusesWhatItsWriteWouldRefuse()
+    {
+        QFETCH(QString, command);
+        QFETCH(QStringList, files);
+        QFETCH(bool, folderLocked);
+        QFETCH(QString, typed);
+        QFETCH(QString, told);
+        QFETCH(QString, refused);
+        QFETCH(QString, again);
+        QFETCH(QStringList, written);
+        if (!w().ExposureSeries() || w().ExposureSeries()->Count() != 3)
+            LoadBracket();
+        HDROperatorDockWidget* dock = w().HDROperatorDock();
+        if (command == QLatin1String("profile")) {
+            QVERIFY(QDir().mkpath(dock->ProfilesFolder()));
+            dock->SaveProfile(dock->ProfilesFolder() + QStringLiteral("Nacht.pfp"));
+            dock->FillFusionProfileComboBox();
+            dock->m_pFusionProfileComboBox->setCurrentIndex(2);
+            QCOMPARE(dock->m_pFusionProfileComboBox->currentText(), QStringLiteral("Nacht"));
+        }
+        const QString root = Path(QStringLiteral("R/") + QString::fromLatin1(QTest::currentDataTag()));
+        const QString there = root + QStringLiteral("/dort"), free = root + QStringLiteral("/frei");
+        QVERIFY(QDir().mkpath(there) && QDir().mkpath(free));
+        // The dialog starts beside both folders.
+        Remember(root);
+        for (const QString& file : files)
+            QVERIFY(QFile::copy(QStringLiteral(ZO_TESTDATA_DIR "/brackets/venice-aligned/exp_1.jpg"),
+                                there + QLatin1Char('/') + file));
+        const QMap<QString, QByteArray> before = treeOf(there);
+        QVERIFY(COrdinaryUser::GiveTree(m_home.path()));
+        QStringList locked = folderLocked ? QStringList{there} : QStringList{};
+        if (!folderLocked)
+            for (const QString& file : files)
+                locked << there + QLatin1Char('/') + file;
+        for (const QString& path : locked)
+            QVERIFY(QFile::setPermissions(path,
+                                          QFile::ReadOwner | (folderLocked ? QFile::ExeOwner : QFile::Permissions())));
+        const auto unlock = qScopeGuard([&] {
+            for (const QString& path : locked)
+                QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        });
+        QStringList launched;
+        HDRExternalPrograms::SetRecorder([&](const QString&, const QStringList& names) { launched << names; });
+        const auto noRecorder = qScopeGuard([] { HDRExternalPrograms::SetRecorder({}); });
+        const bool synthetic = command == QLatin1String("series");
+        {
+            COrdinaryUser user;
+            if (!user.active())
+                QSKIP("the rights of an ordinary user cannot be taken here");
+            ProgressWatcher progress;
+            // The synthetic series asks for three pictures by gamma first, and
+            // after writing whether to open them ("Nein").
+            CSaveDialogUser dialogUser({there + QLatin1Char('/') + typed, free + QLatin1Char('/') + again}, {},
+                                       synthetic ? QStringList{"Drei", "(-2 .. 0 EV .. +2)", "Gamma Korrektur", "Nein"}
+                                                 : QStringList{});
+            if (command == QLatin1String("picture"))
+                QVERIFY2(w().saveResultImage(), qPrintable(progress.Log()));
+            else if (command == QLatin1String("profile"))
+                dock->m_pFusionProfileExportButton->click();
+            else if (command == QLatin1String("project"))
+                w().GetSaveProjectAsAction()->trigger();
+            else if (synthetic)
+                w().CreateExposureSeriesAct()->trigger();
+            else
+                w().exportExposureSeries();
+            QCOMPARE(dialogUser.Questions, QStringList{QStringLiteral("%1 kann nicht gespeichert werden.").arg(told)});
+            QCOMPARE(dialogUser.Informative,
+                     QStringList{VX_FileFailureText(QDir::toNativeSeparators(root + QLatin1Char('/') + refused),
+                                                    QStringLiteral("keine Schreibberechtigung"))});
+            QCOMPARE(dialogUser.QuestionButtons, QStringList{QStringLiteral("OK")});
+            QCOMPARE(dialogUser.BackInDialog, 1);
+            QVERIFY(dialogUser.SameDialog);
+            QCOMPARE(dialogUser.ChoicesLeft(), 0);
+            if (command == QLatin1String("project"))
+                QVERIFY2(w().LastProjectSaveSucceeded(), qPrintable(progress.Log()));
+        }
+        QCOMPARE(treeOf(there), before);
+        QStringList expected = written;
+        expected.sort();
+        QCOMPARE(
+            QDir(free).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name),
+            expected);
+        if (command == QLatin1String("project"))
+            QCOMPARE(w().GetProjectPath(), free + QStringLiteral("/neu.zarnProject"));
+        QCOMPARE(launched.size(), command == QLatin1String("sequence") ? int(written.size()) : 0);
     }
 };
 

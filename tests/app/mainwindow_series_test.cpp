@@ -1,6 +1,7 @@
 // Documents made from the series: the synthetic series of the result
 // picture, the significance test that removes exposures, the mask picture
 // and the export of every exposure with its weights as alpha.
+#include "../ordinaryuser.h"
 #include "VX_settings.h"
 #include "documents_helpers.h"
 #include "exposure.h"
@@ -9,6 +10,7 @@
 #include "hdrmainwindow.h"
 #include "hdroptionswindow.h"
 #include "hdrseriesfiles.h"
+#include "io/VX_safefile.h"
 #include "modalhelpers.h"
 #include "options.h"
 #include "testregistry.h"
@@ -21,13 +23,17 @@
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <optional>
 #include <vector>
 
 using namespace DocumentsTest;
@@ -750,18 +756,91 @@ private slots:
         QVERIFY(QDir(Path(QStringLiteral("cancelled"))).entryList(QDir::Files).isEmpty());
     }
 
-    void syntheticSeriesRefusesAnUnwritableFolder()
+    // A target that the writes cannot reach (its folder changed since the
+    // dialog, or a path given) is refused before any file is written, by what
+    // the writer meets and why: the folder, or the numbered file that cannot
+    // be replaced; never the name given, which is not written.
+    void theSeriesCommandsRefuseATargetTheyCannotWrite_data()
     {
-        if (!Series())
+        QTest::addColumn<bool>("synthetic");  // the synthetic series, else the exposure files
+        QTest::addColumn<QString>("folder");  // made beneath the home folder; empty: none
+        QTest::addColumn<QString>("entry");   // laid in it: a FIFO under that name
+        QTest::addColumn<bool>("locked");     // the folder is read-only, for a user who is not the super-user
+        QTest::addColumn<QString>("target");  // the path given
+        QTest::addColumn<QString>("refused"); // what the message names
+        QTest::addColumn<QString>("reason");
+        const QString missing = QStringLiteral("Datei oder Ordner nicht gefunden");
+        const QString noRight = QStringLiteral("keine Schreibberechtigung");
+        for (const bool synthetic : {true, false}) {
+            const char* const command = synthetic ? "synthetic series" : "exposure files";
+            QTest::addRow("%s, a folder that is not there", command)
+                << synthetic << QString() << QString() << false << "not/there/x.tiff"
+                << "not/there" << missing;
+            QTest::addRow("%s, a folder the user may not write", command)
+                << synthetic << "ro" << QString() << true << "ro/x.tiff"
+                << "ro" << noRight;
+            QTest::addRow("%s, a FIFO under the second name", command) << synthetic << "tube"
+                                                                       << "x_02.tiff" << false << "tube/x.tiff"
+                                                                       << "tube/x_02.tiff" << VX_NotRegularFileText();
+        }
+    }
+    void theSeriesCommandsRefuseATargetTheyCannotWrite()
+    {
+        QFETCH(bool, synthetic);
+        QFETCH(QString, folder);
+        QFETCH(QString, entry);
+        QFETCH(bool, locked);
+        QFETCH(QString, target);
+        QFETCH(QString, refused);
+        QFETCH(QString, reason);
+        // Three exposures: the exposure files are as many as the synthetic series' pictures.
+        if (!Series() || Series()->Count() != 3)
             LoadBracket(m_bracket);
+        const QString place = folder.isEmpty() ? QString() : Path(folder);
+        if (!place.isEmpty()) {
+            QVERIFY(QDir(place).removeRecursively() && QDir().mkpath(place));
+            if (!entry.isEmpty())
+                QCOMPARE(::mkfifo(QFile::encodeName(place + QLatin1Char('/') + entry).constData(), 0600), 0);
+        }
+        std::optional<COrdinaryUser> user;
+        if (locked) {
+            QVERIFY(COrdinaryUser::GiveTree(m_home.path()));
+            QVERIFY(QFile::setPermissions(place, QFile::ReadOwner | QFile::ExeOwner));
+            user.emplace();
+            if (!user->active())
+                QSKIP("the rights of an ordinary user cannot be taken here");
+        }
+        const auto unlock = qScopeGuard([&] {
+            user.reset();
+            if (locked)
+                QFile::setPermissions(place, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        });
+        const QStringList before =
+            place.isEmpty()
+                ? QStringList()
+                : QDir(place).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
         CLaunchRecorder launches;
-        QStringList answers = kGammaAnswers;
-        answers.replace(3, QStringLiteral("Ok"));
+        // A write that fails keeps the progress window open: it is closed, so that the boxes are what is told.
+        ProgressWatcher progress;
+        QStringList answers = synthetic ? kGammaAnswers : QStringList{};
+        if (synthetic)
+            answers.removeLast();
+        answers << QStringLiteral("Ok");
         CBoxAnswers boxes(answers);
-        w().createExposureSeries(Path(QStringLiteral("not/there/x.tiff")));
-        QCOMPARE(boxes.texts.size(), 4);
-        QVERIFY(boxes.texts[3].contains(QStringLiteral("konnte nicht erstellt werden")));
-        QVERIFY(!QFileInfo::exists(Path(QStringLiteral("not"))));
+        if (synthetic)
+            w().createExposureSeries(Path(target));
+        else
+            w().exportExposureSeries(Path(target));
+        QCOMPARE(boxes.texts.size(), int(answers.size()));
+        QCOMPARE(boxes.texts.last(), QStringLiteral("Dateifehler: %1 (%2) konnte nicht erstellt werden")
+                                         .arg(QDir::toNativeSeparators(Path(refused)), reason));
+        QCOMPARE(boxes.Left(), 0);
+        QVERIFY2(progress.Log().isEmpty(), qPrintable(progress.Log()));
+        if (place.isEmpty())
+            QVERIFY(!QFileInfo::exists(Path(QStringLiteral("not"))));
+        else
+            QCOMPARE(QDir(place).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+                     before);
         QVERIFY(launches.starts.isEmpty());
     }
 

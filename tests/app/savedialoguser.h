@@ -3,7 +3,10 @@
 // what the dialog and its questions showed.
 #pragma once
 
+#include "titlebarroom.h"
+
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDialogButtonBox>
@@ -60,6 +63,8 @@ public:
     QStringList Captions, Proposed, Filters;
     // The text of each question, its informative text, its title and its buttons.
     QStringList Questions, Informative, QuestionTitles, QuestionButtons;
+    // What each question's title bar left for its title.
+    QList<STitleBarRoom> QuestionTitleRooms;
     // How many of the choices are left unclicked.
     int ChoicesLeft() const { return int(m_Choices.size()); }
     // How often the dialog was back after a click on Save (a question answered "No").
@@ -86,8 +91,14 @@ private:
             return;
         }
         const QString typed = m_Names.takeFirst();
-        if (!typed.isEmpty())
+        if (!typed.isEmpty()) {
+            // A file that an earlier name typed in full selected in the list
+            // is let go of, as the dialog does while the user types into the
+            // field, which holds the focus then (it does not here).
+            if (auto* list = dialog->findChild<QAbstractItemView*>(QStringLiteral("listView")))
+                list->clearSelection();
             name->setText(typed);
+        }
         m_bInDialog = true;
         buttons->button(QDialogButtonBox::Save)->click();
         m_bInDialog = false;
@@ -114,6 +125,7 @@ private:
         Questions << box->text();
         Informative << box->informativeText();
         QuestionTitles << box->windowTitle();
+        QuestionTitleRooms << STitleBarRoom::Of(box);
         QStringList texts;
         for (QAbstractButton* b : box->buttons())
             texts << b->text();

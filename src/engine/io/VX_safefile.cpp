@@ -236,6 +236,10 @@ QString temporaryName(const QFileInfo& info)
            QStringLiteral("%1").arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0'));
 }
 
+// A right the system refuses is an answer about the write; any other error
+// (a folder that is gone, a drive that does not answer) meets the write itself.
+bool rightRefused(int error) { return error == EACCES || error == EPERM || error == EROFS; }
+
 // Whether anything (a dangling link too) has the name `path`.
 bool entryExists(const QString& path)
 {
@@ -469,6 +473,8 @@ QString CSafeFile::NewTemporaryName(const QString& target)
 
 QString SWriteTarget::reason() const { return notRegular ? VX_NotRegularFileText() : VX_SystemErrorText(error); }
 
+QString SWriteTarget::refused() const { return inFolder ? QFileInfo(file).absolutePath() : file; }
+
 SWriteTarget CSafeFile::LookAhead(const QString& target)
 {
     SWriteTarget ahead;
@@ -494,6 +500,29 @@ SWriteTarget CSafeFile::LookAhead(const QString& target)
         ahead.notRegular = true;
     else
         ahead.exists = seen.there;
+    if (!ahead.writable())
+        return ahead;
+    // open() makes a new file in the target's folder and commit() renames it
+    // over the target: the folder must take new entries and let one go.
+    const QString folder = QFileInfo(ahead.file).absolutePath();
+    if (VX_AccessAt(folder, W_OK | X_OK) != 0) {
+        if (rightRefused(errno)) {
+            ahead.error = errno;
+            ahead.inFolder = true;
+        }
+        return ahead;
+    }
+    // In a folder with the sticky bit (a shared one) the rename may replace
+    // only the writer's own file, unless the folder is the writer's; the
+    // super-user may replace any.
+    const uid_t writer = ::geteuid();
+    if (ahead.exists && writer != 0) {
+        const SVXLook place = VX_Look(folder, true);
+        const SVXLook replaced = VX_Look(ahead.file);
+        if (place.there && (place.st.st_mode & S_ISVTX) && place.st.st_uid != writer && replaced.there &&
+            replaced.st.st_uid != writer)
+            ahead.error = EPERM;
+    }
     return ahead;
 }
 

@@ -78,13 +78,18 @@ bool VX_OpenRegularFile(QFile& file);
 struct SWriteTarget {
     QString file;
     bool exists = false;
-    // The system error of a refused look, EISDIR for a folder; or a FIFO,
-    // socket or device stands there, which is never replaced.
+    // The system error of a refused look, EISDIR for a folder; a right the
+    // system refuses (EACCES, EPERM, EROFS) to make the new file in the
+    // folder, or to replace the file there; or a FIFO, socket or device
+    // stands there, which is never replaced.
     int error = 0;
     bool notRegular = false;
+    // The refused right is the folder's, not the file's.
+    bool inFolder = false;
     bool writable() const { return error == 0 && !notRegular; }
-    // Why not, in the user's words.
+    // Why not, in the user's words, and what that is about: the file or its folder.
     QString reason() const;
+    QString refused() const;
 };
 
 class CSafeFile
@@ -131,7 +136,9 @@ public:
     // The system error of the failure (errno), 0 when there was none.
     int error() const { return m_Failure.error(); }
 
-    // What open() finds for `target`, without making anything.
+    // What open() finds for `target`, without making anything. Of the
+    // folder, only a right refused is told: one that is not there, or that
+    // the drive does not answer for, meets the write itself.
     static SWriteTarget LookAhead(const QString& target);
 
     // The whole of `data` into `path`, as above.

@@ -14,6 +14,7 @@
 #include "modalhelpers.h"
 #include "refusalrows.h"
 #include "testregistry.h"
+#include "titlebarroom.h"
 #include "windowtesthelpers.h"
 #include "writefaults.h"
 
@@ -31,8 +32,6 @@
 #include <QSettings>
 #include <QSignalSpy>
 #include <QStackedWidget>
-#include <QStyle>
-#include <QStyleOptionTitleBar>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -592,38 +591,19 @@ private slots:
         };
         HDRFileDialogs::SetHooks(hooks);
         const auto restore = qScopeGuard([] { HDRFileDialogs::SetHooks({}); });
-        QString title;
-        int width = 0, shown = -1, needed = 0, managerNeeds = 0;
+        STitleBarRoom room;
         bool told = false;
         auto poll = OnModal(
             [&](QWidget* w) {
-                title = w->windowTitle();
-                width = w->frameGeometry().width();
-                // The label of a title bar as wide as the box, with the buttons a window has.
-                QStyleOptionTitleBar bar;
-                bar.initFrom(w);
-                bar.text = title;
-                bar.titleBarFlags = Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                                    Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint;
-                bar.subControls = QStyle::SC_All;
-                bar.rect = QRect(0, 0, width, w->style()->pixelMetric(QStyle::PM_TitleBarHeight, &bar, w));
-                shown = w->style()->subControlRect(QStyle::CC_TitleBar, &bar, QStyle::SC_TitleBarLabel, w).width();
-                QFont font = QApplication::font("QMdiSubWindowTitleBar");
-                needed = QFontMetrics(font).horizontalAdvance(title);
-                font.setBold(true);
-                const QFontMetrics bold(font);
-                const int square = bold.height() + 6;
-                managerNeeds = bold.horizontalAdvance(title) + 4 * square + 6 * 3;
+                room = STitleBarRoom::Of(w);
                 qobject_cast<QMessageBox*>(w)->buttons().first()->click();
             },
             &told);
         dock().m_pFusionProfileImportButton->click();
         StopPoll(poll);
         QVERIFY(told);
-        QCOMPARE(title, expected);
-        QVERIFY2(shown >= needed, qPrintable(QStringLiteral("label %1 px, title %2 px").arg(shown).arg(needed)));
-        QVERIFY2(width >= managerNeeds,
-                 qPrintable(QStringLiteral("box %1 px, window manager's bar %2 px").arg(width).arg(managerNeeds)));
+        QCOMPARE(room.title, expected);
+        QVERIFY2(room.Whole(), qPrintable(room.Report()));
         QVERIFY(QFileInfo(ProfilePath("a")).isFile());
     }
 

@@ -11,12 +11,14 @@
 #include "modalhelpers.h"
 #include "options.h"
 #include "testregistry.h"
+#include "writefaults.h"
 
 #include <QApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QInputDialog>
+#include <QMap>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSettings>
@@ -452,6 +454,114 @@ private slots:
         QCOMPARE(d->m_pHDRAlgorithmComboBox->currentIndex(), saved);
         QCOMPARE(profiles->currentIndex(), 2);
         QCOMPARE(w.merge->m_pFusionProfileComboBox->currentIndex(), 2);
+    }
+
+    // A profile whose read the drive refused twice while the browser drew
+    // its frame is read again later: when it is chosen, or when it was in
+    // force and is put back as the browser closes without a choice. Loaded
+    // then, its settings are in force and it is not told; refused again, it
+    // is told with the reason of that read.
+    void aProfileUnreadWhileDrawnIsToldOnlyIfStillUnread_data()
+    {
+        QTest::addColumn<int>("inForce");       // the entry chosen before the browser
+        QTest::addColumn<int>("chosen");        // the variant chosen, -1 for none
+        QTest::addColumn<bool>("refusedAgain"); // the later read is refused too (the user may not read it)
+        QTest::addColumn<int>("entryAfter");    // the entry in force afterwards
+        QTest::newRow("unread while drawn, loaded when chosen") << 4 << 1 << false << 3;
+        QTest::newRow("unread while drawn and when chosen") << 4 << 1 << true << 4;
+        QTest::newRow("unread while drawn, in force, loaded when put back") << 3 << -1 << false << 3;
+    }
+    void aProfileUnreadWhileDrawnIsToldOnlyIfStillUnread()
+    {
+        if (!DriveSeams::Available() || !WriteFaults::Available())
+            QSKIP("the seams are not built with the sanitizers");
+        QFETCH(int, inForce);
+        QFETCH(int, chosen);
+        QFETCH(bool, refusedAgain);
+        QFETCH(int, entryAfter);
+        SMergedWindow w;
+        HDRPostProcessingDockWidget* d = w.dock;
+        HDROperatorDockWidget* merge = w.merge;
+        const QString folder = merge->ProfilesFolder();
+        QVERIFY(QDir().mkpath(folder));
+        const int amount = merge->GetHDRAlgorithmAmount();
+        // Three profiles that differ in row and sliders, and what each sets.
+        QMap<int, QList<float>> settingsOf;
+        const struct {
+            const char* name;
+            int row;
+            float sigmoid;
+        } made[] = {{"Abend", amount - 1, 0.8f}, {"Morgen", 1, 0.3f}, {"Nacht", 2, 0.6f}};
+        for (int i = 0; i < 3; ++i) {
+            merge->SetOperatorByIndex(made[i].row);
+            merge->m_pSigmoidSlider->SetValueF(made[i].sigmoid);
+            merge->SaveProfile(folder + QString::fromLatin1(made[i].name) + QStringLiteral(".pfp"));
+            settingsOf[i + 2] = MergeSettings(merge);
+        }
+        merge->FillFusionProfileComboBox();
+        QComboBox* profiles = d->m_pFusionProfileComboBox;
+        QCOMPARE(profiles->itemText(3), QStringLiteral("Morgen"));
+        {
+            StdoutCapture quiet;
+            profiles->setCurrentIndex(inForce == 2 ? 3 : 2);
+            profiles->setCurrentIndex(inForce);
+        }
+        QVERIFY(MergeSettings(merge) == settingsOf[inForce]);
+
+        HDRAlgorithmBrowser* variants = w.window->AlgorithmBrowser();
+        const QString morgen = folder + QStringLiteral("Morgen.pfp");
+        // The first read of Morgen's file while the browser draws; the run
+        // that counts puts back the profile in force as it closes.
+        int k = 0;
+        {
+            SWhenOpen close(variants, [variants] { variants->ExitButton()->click(); });
+            const WriteFaults::CArmed counting(folder.chopped(1), WriteFaults::EMode::Count, 0,
+                                               WriteFaults::ECalls::Reads);
+            StdoutCapture quiet;
+            d->m_pFusionProfileBrowserButton->click();
+            const QStringList calls = WriteFaults::Calls();
+            for (int i = 0; i < calls.size() && k == 0; ++i)
+                if (calls[i].endsWith(QLatin1Char(' ') + morgen))
+                    k = i + 1;
+            QVERIFY(close.seen);
+        }
+        QVERIFY(k > 0);
+        QVERIFY(MergeSettings(merge) == settingsOf[inForce]);
+
+        QStringList frames;
+        std::unique_ptr<DriveSeams::CFailingLooks> refusing;
+        SWhenOpen answer(variants, [&] {
+            for (int i = 0; i < variants->m_iImageAmount; ++i)
+                frames << variants->Caption(i) + (variants->HasPicture(i) ? QString() : QStringLiteral(" empty"));
+            if (refusedAgain)
+                refusing = std::make_unique<DriveSeams::CFailingLooks>(folder.chopped(1), 1, EACCES, INT_MAX,
+                                                                       DriveSeams::Open);
+            variants->m_iSelectedImage = chosen;
+            variants->close();
+        });
+        SBoxes boxes(variants);
+        {
+            const WriteFaults::CArmed failing(folder.chopped(1), WriteFaults::EMode::FailOne, k,
+                                              WriteFaults::ECalls::Reads, 2);
+            StdoutCapture quiet;
+            d->m_pFusionProfileBrowserButton->click();
+        }
+        refusing.reset();
+        boxes.poll.stop();
+        QVERIFY(answer.seen);
+        QCOMPARE(frames,
+                 QStringList({QStringLiteral("Abend"), QStringLiteral("Morgen empty"), QStringLiteral("Nacht")}));
+        QVERIFY(!boxes.whileOpen);
+        const QStringList told =
+            refusedAgain ? QStringList{QStringLiteral("Profil nicht lesbar|1 Profil(e) konnte(n) nicht gelesen "
+                                                      "werden:\nMorgen (") +
+                                       VX_ReadErrorText(EACCES) + QLatin1Char(')')}
+                         : QStringList();
+        QCOMPARE(boxes.told, told);
+        QVERIFY(MergeSettings(merge) == settingsOf[entryAfter]);
+        QCOMPARE(d->m_pHDRAlgorithmComboBox->currentIndex(), merge->GetCurrentHDRAlgorithmIndex());
+        QCOMPARE(profiles->currentIndex(), entryAfter);
+        QCOMPARE(merge->m_pFusionProfileComboBox->currentIndex(), entryAfter);
     }
 
     void profileBrowserWithoutProfilesSaysSo()
