@@ -77,12 +77,7 @@ QString linkedFolderProblem(const QString& name, const SWriteTarget& ahead)
     const QString folder = QFileInfo(ahead.file).absolutePath();
     if (QDir::cleanPath(folder) == QDir::cleanPath(QFileInfo(name).absolutePath()))
         return QString();
-    const SVXLook seen = VX_Look(folder, true);
-    int error = seen.error;
-    if (!error && !seen.there)
-        error = ENOENT;
-    else if (!error && !seen.dir())
-        error = ENOTDIR;
+    const int error = VX_Look(folder, true).folderError();
     return error ? VX_SystemErrorText(error) : QString();
 }
 

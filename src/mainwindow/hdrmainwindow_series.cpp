@@ -117,13 +117,7 @@ QString seriesTargetProblem(const QStringList& names)
     if (names.isEmpty())
         return QString();
     const QString folder = QFileInfo(names.first()).absolutePath();
-    const SVXLook seen = VX_Look(folder, true);
-    int error = seen.error;
-    if (!error && !seen.there)
-        error = ENOENT;
-    else if (!error && !seen.dir())
-        error = ENOTDIR;
-    if (error)
+    if (const int error = VX_Look(folder, true).folderError())
         return fileErrorText(VX_FileFailureText(folder, VX_SystemErrorText(error)));
     for (const QString& name : names) {
         const SWriteTarget ahead = CSafeFile::LookAhead(name);

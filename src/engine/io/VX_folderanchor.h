@@ -14,6 +14,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <cerrno>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -106,6 +107,10 @@ struct SVXLook {
     bool regular() const { return there && S_ISREG(st.st_mode); }
     bool link() const { return there && S_ISLNK(st.st_mode); }
     bool refused() const { return error != 0; }
+    // Why no file can be made in the folder looked at: the refused look's
+    // error, ENOENT when it is not there, ENOTDIR when it is no folder; 0
+    // when it is a folder (its rights are the writer's to find).
+    int folderError() const { return error ? error : !there ? ENOENT : !dir() ? ENOTDIR : 0; }
 };
 SVXLook VX_Look(const QString& path, bool followLinks = false, bool byName = false);
 // Where the link `path` leads (its text), asked again when the drive
