@@ -100,11 +100,20 @@ public:
     QString Log() const { return m_done + m_current; }
     // Every line sent to the progress windows from the watcher's first look
     // at each on, as it was sent: also the last lines of an operation whose
-    // window closes before its log shows them.
+    // window closes before its log shows them. A busy machine may run a short
+    // operation before that first look: the lines its window showed follow.
     QStringList Sent() const
     {
-        QMutexLocker lock(&m_mutex);
-        return m_sent;
+        QStringList sent;
+        {
+            QMutexLocker lock(&m_mutex);
+            sent = m_sent;
+        }
+        const QStringList shown = Log().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        for (const QString& line : shown)
+            if (!sent.contains(line))
+                sent << line;
+        return sent;
     }
 
 private:

@@ -27,23 +27,23 @@ namespace
     QT_TRANSLATE_NOOP("CCropTopControls", "tooltip Crop Window Helplines GoldenSpiral FlipY"),
     // src/painting/HDRCropTopControls.cpp:245
     QT_TRANSLATE_NOOP("CCropTopControls", "tooltip Crop Window Reset Aspect Ratio"),
-    // src/mainwindow/hdrmainwindow_series.cpp:248
+    // src/mainwindow/hdrmainwindow_series.cpp:242
     QT_TRANSLATE_NOOP("CExposureSeries", "(-1 .. 0 EV .. +1)"),
-    // src/mainwindow/hdrmainwindow_series.cpp:248
+    // src/mainwindow/hdrmainwindow_series.cpp:242
     QT_TRANSLATE_NOOP("CExposureSeries", "(-2 .. 0 EV .. +2)"),
-    // src/mainwindow/hdrmainwindow_series.cpp:248
+    // src/mainwindow/hdrmainwindow_series.cpp:242
     QT_TRANSLATE_NOOP("CExposureSeries", "(-4 .. 0 EV .. +4)"),
-    // src/mainwindow/hdrmainwindow_series.cpp:249
+    // src/mainwindow/hdrmainwindow_series.cpp:243
     QT_TRANSLATE_NOOP("CExposureSeries", "(-6 .. 0 EV .. +6)"),
-    // src/mainwindow/hdrmainwindow_series.cpp:239, src/mainwindow/hdrmainwindow_series.cpp:368, src/mainwindow/hdrmainwindow_usertextures.cpp:79
+    // src/mainwindow/hdrmainwindow_series.cpp:233, src/mainwindow/hdrmainwindow_series.cpp:362, src/mainwindow/hdrmainwindow_usertextures.cpp:79
     QT_TRANSLATE_NOOP("CExposureSeries", "Abbrechen"),
     // src/mainwindow/hdrmainwindow_usertextures.cpp:236
     QT_TRANSLATE_NOOP("CExposureSeries", "Automatischer Kantenangleich"),
-    // src/mainwindow/hdrmainwindow_series.cpp:254
+    // src/mainwindow/hdrmainwindow_series.cpp:248
     QT_TRANSLATE_NOOP("CExposureSeries", "Belichtung (EV)"),
-    // src/mainwindow/hdrmainwindow_series.cpp:238
+    // src/mainwindow/hdrmainwindow_series.cpp:232
     QT_TRANSLATE_NOOP("CExposureSeries", "Belichtungsreihe erzeugen"),
-    // src/mainwindow/hdrmainwindow_series.cpp:283
+    // src/mainwindow/hdrmainwindow_series.cpp:277
     QT_TRANSLATE_NOOP("CExposureSeries", "Belichtungsreihe wird erzeugt."),
     // src/model/exposureseries_project.cpp:550
     QT_TRANSLATE_NOOP("CExposureSeries", "Belichtungsreihenbild wird dekomprimiert"),
@@ -69,7 +69,7 @@ namespace
     QT_TRANSLATE_NOOP("CExposureSeries", "Die geladene Bilddatei hat nicht die passene Auflösung."),
     // src/model/exposureseries.cpp:158, src/model/exposureseries_load.cpp:542
     QT_TRANSLATE_NOOP("CExposureSeries", "Die maximale Anzahl ladbarer Bilddateien ist erreicht."),
-    // src/mainwindow/hdrmainwindow_series.cpp:242
+    // src/mainwindow/hdrmainwindow_series.cpp:236
     QT_TRANSLATE_NOOP("CExposureSeries", "Drei"),
     // src/model/exposureseries_project.cpp:199
     QT_TRANSLATE_NOOP("CExposureSeries", "Eine Datei fehlt oder passt nicht zum Projekt"),
@@ -77,23 +77,23 @@ namespace
     QT_TRANSLATE_NOOP("CExposureSeries", "Eine Datei konnte nicht gelesen werden"),
     // src/model/exposureseries_project.cpp:223
     QT_TRANSLATE_NOOP("CExposureSeries", "Eine Datei konnte nicht geschrieben werden"),
-    // src/mainwindow/hdrmainwindow_series.cpp:242
+    // src/mainwindow/hdrmainwindow_series.cpp:236
     QT_TRANSLATE_NOOP("CExposureSeries", "Elf"),
-    // src/mainwindow/hdrmainwindow_series.cpp:425
+    // src/mainwindow/hdrmainwindow_series.cpp:419
     QT_TRANSLATE_NOOP("CExposureSeries", "Entfernen"),
     // src/model/exposureseries_project.cpp:574
     QT_TRANSLATE_NOOP("CExposureSeries", "Erzeuge Previewbilder"),
     // src/model/exposureseries_project.cpp:584
     QT_TRANSLATE_NOOP("CExposureSeries", "Erzeuge synthetische Bilder"),
-    // src/mainwindow/hdrmainwindow_series.cpp:416
+    // src/mainwindow/hdrmainwindow_series.cpp:410
     QT_TRANSLATE_NOOP("CExposureSeries", "Es konnten keine ungenutzten Bilder gefunden werden."),
     // src/model/exposureseries_load.cpp:556
     QT_TRANSLATE_NOOP("CExposureSeries", "Es konnten nicht alle Bilder geladen werden."),
-    // src/mainwindow/hdrmainwindow_series.cpp:242
+    // src/mainwindow/hdrmainwindow_series.cpp:236
     QT_TRANSLATE_NOOP("CExposureSeries", "Fünf"),
-    // src/mainwindow/hdrmainwindow_series.cpp:254
+    // src/mainwindow/hdrmainwindow_series.cpp:248
     QT_TRANSLATE_NOOP("CExposureSeries", "Gamma Korrektur"),
-    // src/mainwindow/hdrmainwindow_series.cpp:372
+    // src/mainwindow/hdrmainwindow_series.cpp:366
     QT_TRANSLATE_NOOP("CExposureSeries", "Gewichtsbasiert"),
     // src/mainwindow/hdrmainwindow_usertextures.cpp:260
     QT_TRANSLATE_NOOP("CExposureSeries", "Helligkeitsangleich"),
@@ -105,7 +105,7 @@ namespace
     QT_TRANSLATE_NOOP("CExposureSeries", "Infotext grobe Strukturen"),
     // src/mainwindow/hdrmainwindow_usertextures.cpp:251
     QT_TRANSLATE_NOOP("CExposureSeries", "Infotext sehr feine Strukturen"),
-    // src/mainwindow/hdrmainwindow_series.cpp:372
+    // src/mainwindow/hdrmainwindow_series.cpp:366
     QT_TRANSLATE_NOOP("CExposureSeries", "Inhaltsbasiert"),
     // src/mainwindow/hdrmainwindow_usertextures.cpp:239
     QT_TRANSLATE_NOOP("CExposureSeries", "Kantenngleich Kein"),
@@ -115,19 +115,19 @@ namespace
     QT_TRANSLATE_NOOP("CExposureSeries", "Kantenngleich StencilCopy"),
     // src/mainwindow/hdrmainwindow_usertextures.cpp:239
     QT_TRANSLATE_NOOP("CExposureSeries", "Kantenngleich Symmetrie"),
-    // src/mainwindow/hdrmainwindow_series.cpp:415
+    // src/mainwindow/hdrmainwindow_series.cpp:409
     QT_TRANSLATE_NOOP("CExposureSeries", "Keine ungenutzten Bilder gefunden"),
     // src/model/exposureseries_project.cpp:415
     QT_TRANSLATE_NOOP("CExposureSeries", "Lade Projektdatei."),
-    // src/mainwindow/hdrmainwindow_series.cpp:370
+    // src/mainwindow/hdrmainwindow_series.cpp:364
     QT_TRANSLATE_NOOP("CExposureSeries", "Methode auswählen?"),
-    // src/mainwindow/hdrmainwindow_series.cpp:456
+    // src/mainwindow/hdrmainwindow_series.cpp:450
     QT_TRANSLATE_NOOP("CExposureSeries", "Neu Laden"),
-    // src/mainwindow/hdrmainwindow_series.cpp:242
+    // src/mainwindow/hdrmainwindow_series.cpp:236
     QT_TRANSLATE_NOOP("CExposureSeries", "Neun"),
     // src/mainwindow/hdrlowmemoryquestion.cpp:24
     QT_TRANSLATE_NOOP("CExposureSeries", "Nicht genug physikalischer Speicher vorhanden"),
-    // src/mainwindow/hdrmainwindow_series.cpp:457
+    // src/mainwindow/hdrmainwindow_series.cpp:451
     QT_TRANSLATE_NOOP("CExposureSeries", "Nicht neu laden"),
     // src/model/exposureseries_project.cpp:430
     QT_TRANSLATE_NOOP("CExposureSeries", "Projekt could not be loaded"),
@@ -137,9 +137,9 @@ namespace
     QT_TRANSLATE_NOOP("CExposureSeries", "Projekt gespeichert"),
     // src/mainwindow/hdrlowmemoryquestion.cpp:30
     QT_TRANSLATE_NOOP("CExposureSeries", "Reduzieren (empfohlen)"),
-    // src/mainwindow/hdrmainwindow_series.cpp:454
+    // src/mainwindow/hdrmainwindow_series.cpp:448
     QT_TRANSLATE_NOOP("CExposureSeries", "Reduzierte Bildasequenz laden?"),
-    // src/mainwindow/hdrmainwindow_series.cpp:242
+    // src/mainwindow/hdrmainwindow_series.cpp:236
     QT_TRANSLATE_NOOP("CExposureSeries", "Sieben"),
     // src/mainwindow/hdrmainwindow_usertextures.cpp:261
     QT_TRANSLATE_NOOP("CExposureSeries", "Soll ein automatischer Helligkeitsangleich durchgeführt werden?"),
@@ -149,29 +149,29 @@ namespace
     QT_TRANSLATE_NOOP("CExposureSeries", "Strukturgröße"),
     // src/mainwindow/hdrlowmemoryquestion.cpp:31
     QT_TRANSLATE_NOOP("CExposureSeries", "Trotzdem laden?"),
-    // src/mainwindow/hdrmainwindow_series.cpp:421
+    // src/mainwindow/hdrmainwindow_series.cpp:415
     QT_TRANSLATE_NOOP("CExposureSeries", "Ungenutzte Bilder entfernen?"),
-    // src/mainwindow/hdrmainwindow_series.cpp:421
+    // src/mainwindow/hdrmainwindow_series.cpp:415
     QT_TRANSLATE_NOOP("CExposureSeries", "Ungenutztes Bild entfernen?"),
     // src/mainwindow/hdrlowmemoryquestion.cpp:23
     QT_TRANSLATE_NOOP("CExposureSeries", "Warnung"),
     // src/mainwindow/hdrmainwindow_usertextures.cpp:250
     QT_TRANSLATE_NOOP("CExposureSeries", "Welche Art von Strukturen wollen Sie angleichen?"),
-    // src/mainwindow/hdrmainwindow_series.cpp:371
+    // src/mainwindow/hdrmainwindow_series.cpp:365
     QT_TRANSLATE_NOOP("CExposureSeries", "Welche Methode wollen Sie für die Signifikanzprüfung anwenden?"),
-    // src/mainwindow/hdrmainwindow_series.cpp:247
+    // src/mainwindow/hdrmainwindow_series.cpp:241
     QT_TRANSLATE_NOOP("CExposureSeries", "Welchen Belichtungsumfang soll die erzeugte Belichtungsreihe haben?"),
-    // src/mainwindow/hdrmainwindow_series.cpp:253
+    // src/mainwindow/hdrmainwindow_series.cpp:247
     QT_TRANSLATE_NOOP("CExposureSeries", "Welches Verfahren soll verwendet werden?"),
     // src/mainwindow/hdrmainwindow_usertextures.cpp:237
     QT_TRANSLATE_NOOP("CExposureSeries", "Welches Verfahren zum automatischen Kantenangleich soll angewandt werden?"),
-    // src/mainwindow/hdrmainwindow_series.cpp:241
+    // src/mainwindow/hdrmainwindow_series.cpp:235
     QT_TRANSLATE_NOOP("CExposureSeries", "Wie viele Belichtungen soll die Belichtungsreihe beinhalten?"),
-    // src/mainwindow/hdrmainwindow_series.cpp:422
+    // src/mainwindow/hdrmainwindow_series.cpp:416
     QT_TRANSLATE_NOOP("CExposureSeries", "Wollen Sie das ermittelte ungenutzte Bild aus dem Speicher entfernen?"),
-    // src/mainwindow/hdrmainwindow_series.cpp:423
+    // src/mainwindow/hdrmainwindow_series.cpp:417
     QT_TRANSLATE_NOOP("CExposureSeries", "Wollen Sie die ermittelten ungenutzten Bilder aus dem Speicher entfernen?"),
-    // src/mainwindow/hdrmainwindow_series.cpp:455
+    // src/mainwindow/hdrmainwindow_series.cpp:449
     QT_TRANSLATE_NOOP("CExposureSeries", "Wollen Sie die reduzierte Bildsequenz erneut einladen?"),
     // src/painting/cgepabottomcontrols.cpp:60
     QT_TRANSLATE_NOOP("CGePaBottomControls", "tooltip Geometry Window Add Negative"),
@@ -383,7 +383,7 @@ namespace
     QT_TRANSLATE_NOOP("HDRExposureGroupBox", "tooltip Global weight brova slider"),
     // src/merge/hdrexposuregroupbox.cpp:67
     QT_TRANSLATE_NOOP("HDRExposureGroupBox", "tooltip Synthetisch checkbox"),
-    // src/mainwindow/hdrfiledialogs.cpp:93
+    // src/mainwindow/hdrfiledialogs.cpp:88
     QT_TRANSLATE_NOOP("HDRFileDialogs", "%1 kann nicht gespeichert werden."),
     // src/mainwindow/hdrfiledialogs.cpp:66
     QT_TRANSLATE_NOOP("HDRFileDialogs", "Ebenso ersetzt werden: %1"),
@@ -1413,17 +1413,17 @@ namespace
     QT_TRANSLATE_NOOP("Program", "BROVA VERSION_NORMAL"),
     // src/app/hdrbenchmarkwindow.cpp:513, src/mainwindow/hdrmainwindow_animations.cpp:61, src/mainwindow/hdrmainwindow_animations.cpp:211
     QT_TRANSLATE_NOOP("Program", "VERSION_NAME BROVA"),
-    // src/mainwindow/hdrmainwindow_series.cpp:282
+    // src/mainwindow/hdrmainwindow_series.cpp:276
     QT_TRANSLATE_NOOP("ProgressWindowTitle", "Belichtungsreihe erzeugen"),
-    // src/mainwindow/hdrmainwindow_series.cpp:565
+    // src/mainwindow/hdrmainwindow_series.cpp:559
     QT_TRANSLATE_NOOP("ProgressWindowTitle", "Belichtungsreihe exportieren"),
-    // src/mainwindow/hdrmainwindow_series.cpp:433
+    // src/mainwindow/hdrmainwindow_series.cpp:427
     QT_TRANSLATE_NOOP("ProgressWindowTitle", "Nicht signifikante Bilder entfernen..."),
     // src/mainwindow/hdrmainwindow_project.cpp:846
     QT_TRANSLATE_NOOP("ProgressWindowTitle", "Projekt laden"),
     // src/mainwindow/hdrmainwindow_project.cpp:450
     QT_TRANSLATE_NOOP("ProgressWindowTitle", "Projekt speichern"),
-    // src/mainwindow/hdrmainwindow_series.cpp:396
+    // src/mainwindow/hdrmainwindow_series.cpp:390
     QT_TRANSLATE_NOOP("ProgressWindowTitle", "Signifikanz-Prüfung"),
     // src/mainwindow/hdrmainwindow_animations.cpp:365
     QT_TRANSLATE_NOOP("ProgressWindowTitle", "VRML Export"),
