@@ -294,9 +294,10 @@ bool onlyNoteScraps(const QString& folder, const QString& noteName, QStringList*
 // meets the save itself, which then gives the system's reason.
 bool rightGiven(const QString& path, int mode, int* error)
 {
-    if (VX_AccessAt(path, mode) == 0 || (errno != EACCES && errno != EPERM && errno != EROFS))
+    const int refused = VX_RefusedRight(path, mode);
+    if (refused == 0)
         return true;
-    *error = errno;
+    *error = refused;
     return false;
 }
 bool writableFolder(const QString& path, int* error) { return rightGiven(path, W_OK | X_OK, error); }

@@ -113,6 +113,11 @@ bool VX_IsAnchored(const QString& path) { return at(path).keep != nullptr; }
 
 bool VX_IsRefusedLook(int error) { return error != 0 && error != ENOENT && error != ENOTDIR; }
 
+namespace
+{
+bool isRefusedRight(int error) { return error == EACCES || error == EPERM || error == EROFS; }
+} // namespace
+
 int VX_LookAt(const QString& path, struct stat* st, bool followLinks, bool byName)
 {
     if (!byName)
@@ -312,7 +317,15 @@ int VX_AccessAt(const QString& path, int mode)
     const SAt where = at(path);
     // A right refused is an answer; a drive that does not answer is asked again.
     return askedAgain([&] { return ::faccessat(where.folder, where.name.constData(), mode, AT_EACCESS); },
-                      [](int error) { return error != EACCES && error != EPERM && error != EROFS; });
+                      [](int error) { return !isRefusedRight(error); });
+}
+
+int VX_RefusedRight(const QString& path, int mode)
+{
+    if (VX_AccessAt(path, mode) == 0)
+        return 0;
+    const int error = errno;
+    return isRefusedRight(error) ? error : 0;
 }
 
 int VX_LookAtDescriptor(int fd, struct stat* st)

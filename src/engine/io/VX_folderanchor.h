@@ -75,6 +75,11 @@ int VX_RemoveFolderAt(const QString& path);
 int VX_StatAt(const QString& path, struct stat* st, bool followLinks);
 int VX_StatxAt(const QString& path, bool followLinks, unsigned int mask, struct statx* stx);
 int VX_AccessAt(const QString& path, int mode);
+// The system error with which VX_AccessAt refuses the right `mode` at `path`
+// (EACCES, EPERM, EROFS); 0 when the right is given, or when the look fails
+// otherwise (a name that is gone, a drive that does not answer): that meets
+// the write itself, which then gives the system's reason.
+int VX_RefusedRight(const QString& path, int mode);
 int VX_TimesAt(const QString& path, const struct timespec times[2]);
 // A folder's listing, its open through VX_OpenFolder.
 DIR* VX_OpenFolderAt(const QString& path);

@@ -236,10 +236,6 @@ QString temporaryName(const QFileInfo& info)
            QStringLiteral("%1").arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0'));
 }
 
-// A right the system refuses is an answer about the write; any other error
-// (a folder that is gone, a drive that does not answer) meets the write itself.
-bool rightRefused(int error) { return error == EACCES || error == EPERM || error == EROFS; }
-
 // Whether anything (a dangling link too) has the name `path`.
 bool entryExists(const QString& path)
 {
@@ -505,11 +501,9 @@ SWriteTarget CSafeFile::LookAhead(const QString& target)
     // open() makes a new file in the target's folder and commit() renames it
     // over the target: the folder must take new entries and let one go.
     const QString folder = QFileInfo(ahead.file).absolutePath();
-    if (VX_AccessAt(folder, W_OK | X_OK) != 0) {
-        if (rightRefused(errno)) {
-            ahead.error = errno;
-            ahead.inFolder = true;
-        }
+    if (const int refused = VX_RefusedRight(folder, W_OK | X_OK)) {
+        ahead.error = refused;
+        ahead.inFolder = true;
         return ahead;
     }
     // In a folder with the sticky bit (a shared one) the rename may replace
